@@ -1,0 +1,101 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+  std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
+  Log::SinkId nextId = 1;
+  Log::ClockSource clock;
+  bool echo = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  LogLine line{level, 0.0, 0, std::string(text)};
+  if (state.clock) state.clock(line.time, line.frame);
+
+  if (state.echo) {
+    const std::string formatted = Format(line);
+    std::fprintf(stderr, "%s\n", formatted.c_str());
+  }
+
+  // A sink may add or remove sinks; walk a copy of the ids.
+  const auto sinks = state.sinks;
+  for (const auto& [id, sink] : sinks) sink(line);
+}
+
+Log::SinkId Log::AddSink(Sink sink) {
+  LogState& state = State();
+  const SinkId id = state.nextId++;
+  state.sinks.emplace_back(id, std::move(sink));
+  return id;
+}
+
+void Log::RemoveSink(SinkId id) {
+  auto& sinks = State().sinks;
+  sinks.erase(std::remove_if(sinks.begin(), sinks.end(),
+                             [id](const auto& entry) { return entry.first == id; }),
+              sinks.end());
+}
+
+void Log::SetClock(ClockSource clock) { State().clock = std::move(clock); }
+
+void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+
+std::string_view Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+std::string Log::Format(const LogLine& line) {
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "[%9.3fs #%llu] %s: ", line.time,
+                static_cast<unsigned long long>(line.frame), LevelName(line.level).data());
+  return prefix + line.text;
+}
+
+LogCapture::LogCapture()
+    : _id(Log::AddSink([this](const LogLine& line) { _lines.push_back(line); })) {}
+
+LogCapture::~LogCapture() { Log::RemoveSink(_id); }
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) {
+    return line.text.find(fragment) != std::string::npos;
+  });
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) {
+    return line.level == level && line.text.find(fragment) != std::string::npos;
+  });
+}
+
+std::size_t LogCapture::Count(LogLevel level) const {
+  return static_cast<std::size_t>(std::count_if(
+      _lines.begin(), _lines.end(), [&](const LogLine& line) { return line.level == level; }));
+}
+
+}  // namespace engine
