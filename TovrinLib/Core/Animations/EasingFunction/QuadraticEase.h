@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TovrinLib/Core/Animations/EasingFunction/EasingFunctionBase.h"
+
+namespace tovrin {
+
+// The progress squared.
+class QuadraticEase : public EasingFunctionBase {
+ public:
+  float Function(float t) const override;
+};
+
+}  // namespace tovrin
