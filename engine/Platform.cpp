@@ -1,0 +1,31 @@
+#include "engine/Platform.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Url.h"
+
+namespace engine {
+
+void Platform::SetScreen(int width, int height, float dpi) {
+  _screenWidth = width;
+  _screenHeight = height;
+  _dpi = dpi;
+  _safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+}
+
+void Platform::SetQualityLevel(int level) {
+  _qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
+}
+
+bool Platform::OpenUrl(std::string_view url) {
+  if (!Url::IsAllowed(url)) {
+    Log::Error("OpenUrl: refused address \"" + std::string(url) + "\"");
+    return false;
+  }
+  _openedUrls.emplace_back(url);
+  if (_urlOpener) return _urlOpener(_openedUrls.back());
+  return true;
+}
+
+}  // namespace engine
