@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+struct BackendOptions {
+  std::string title = "Hickory";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+// Where the scene's frames come from and go to: a real window with audio and
+// input, or the headless stand-in that tests step.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Opens the window or its stand-in; false (with one log line that says why)
+  // when it cannot.
+  virtual bool Open(Scene& scene, const BackendOptions& options) = 0;
+
+  // Gathers this frame's input and window events into the scene; false once
+  // the player closed the window.
+  virtual bool BeginFrame(Scene& scene) = 0;
+
+  // Shows the drawn frame and waits for the next one at the target frame rate.
+  virtual void EndFrame(Scene& scene) = 0;
+
+  // How long the frame that is about to run lasts, in unscaled seconds.
+  virtual double FrameSeconds() = 0;
+
+  virtual void Close(Scene& scene) {}
+};
+
+}  // namespace engine
