@@ -1,0 +1,63 @@
+#include "engine/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace engine {
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string& error) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory(std::string& error) {
+  return OpenWith(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY,
+                  error);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenWith(const std::string& path, int flags,
+                                                         std::string& error) {
+  sqlite3* handle = nullptr;
+  // One connection per store, used from the main thread only.
+  const int result = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (result != SQLITE_OK) {
+    error = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
+    sqlite3_close_v2(handle);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(handle, 1);
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle));
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(_handle); }
+
+void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds timeout) {
+  sqlite3_busy_timeout(_handle, static_cast<int>(timeout.count()));
+}
+
+void SqliteDatabase::SetCheckpointOnClose(bool checkpoint) {
+  sqlite3_db_config(_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(_handle, "main") == 1; }
+
+bool SqliteDatabase::Execute(std::string_view sql) {
+  return sqlite3_exec(_handle, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int result = sqlite3_prepare_v3(_handle, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  if (result != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return SqliteStatement();
+  }
+  return SqliteStatement(statement);
+}
+
+int SqliteDatabase::ErrorCode() const { return sqlite3_extended_errcode(_handle); }
+
+std::string SqliteDatabase::ErrorMessage() const { return sqlite3_errmsg(_handle); }
+
+}  // namespace engine
