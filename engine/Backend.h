@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,9 @@ class Backend {
 
   // How long the frame that is about to run lasts, in unscaled seconds.
   virtual double FrameSeconds() = 0;
+
+  // Saves the last drawn frame as a PNG; false (with a log line) when it cannot.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) { return false; }
 
   virtual void Close(Scene& scene) {}
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "TovrinLib/Toolkit/Application/ApplicationBase.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+namespace hickory {
+
+class OptionsProvider;
+
+// The game's application object: creates the game's option store and media
+// player around the library's start-up.
+class Application : public tovrin::ApplicationBase {
+ public:
+  Application();
+  ~Application() override;
+
+  // The registry's typed twins: the same objects as Options and MediaPlayer.
+  static OptionsProvider* AppOptions;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<engine::KeyValueStore> _fallbackStore;
+  std::unique_ptr<OptionsProvider> _options;
+};
+
+}  // namespace hickory
