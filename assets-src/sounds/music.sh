@@ -102,7 +102,7 @@ pad_chord() {
 }
 
 recipe_music() {
-  local bar spec note beats chord pads bass i
+  local bar entry note beats chord pads bass i
   local tune_parts=() bass_parts=() even_parts=() odd_parts=()
   local bar_samples gap_samples
   bar_samples="$(beats_to_samples 4)"
@@ -113,9 +113,9 @@ recipe_music() {
 
   i=0
   for ((bar = 0; bar < BARS; bar++)); do
-    for spec in ${MUSIC_TUNE[$bar]}; do
-      note="${spec%%:*}"
-      beats="${spec#*:}"
+    for entry in ${MUSIC_TUNE[$bar]}; do
+      note="${entry%%:*}"
+      beats="${entry#*:}"
       mallet_note "tune$i.wav" "$note" "$(beats_to_samples "$beats")"
       tune_parts+=("tune$i.wav")
       i=$((i + 1))

@@ -48,14 +48,14 @@ sum_layers() {
 strike() {
   local out="$1" len="$2" freq="$3"
   shift 3
-  local dir parts=() spec ratio gain short i=0
+  local dir parts=() entry ratio gain short i=0
   dir="$(mktemp -d "${TMPDIR:-/tmp}/strike.XXXXXX")"
   sx "$dir/0.wav" synth "$len" sine "$freq" fade l 0.002 "$len" "$len"
   parts+=("$dir/0.wav")
-  for spec in "$@"; do
+  for entry in "$@"; do
     i=$((i + 1))
-    ratio="${spec%%:*}"
-    gain="${spec#*:}"
+    ratio="${entry%%:*}"
+    gain="${entry#*:}"
     short="$(awk -v l="$len" -v r="$ratio" 'BEGIN { printf "%.4f", l / sqrt(r) }')"
     sx "$dir/$i.wav" synth "$short" sine "$(awk -v f="$freq" -v r="$ratio" 'BEGIN { printf "%.2f", f * r }')" \
       fade l 0.001 "$short" "$short" gain "$gain"
@@ -70,10 +70,10 @@ strike() {
 mix() {
   local out="$1"
   shift
-  local dir parts=() spec file offset gain i=0
+  local dir parts=() entry file offset gain i=0
   dir="$(mktemp -d "${TMPDIR:-/tmp}/mix.XXXXXX")"
-  for spec in "$@"; do
-    IFS=@ read -r file offset gain <<< "$spec"
+  for entry in "$@"; do
+    IFS=@ read -r file offset gain <<< "$entry"
     i=$((i + 1))
     fx "$file" "$dir/$i.wav" pad "${offset:-0}" gain "${gain:-0}"
     parts+=("$dir/$i.wav")
