@@ -56,8 +56,9 @@ class Recorder : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  Scene scene{1};
+  // The journal outlives the scene, whose teardown still writes to it.
   std::vector<std::string> journal;
+  Scene scene{1};
 
   Recorder& Add(SceneObject& object, const std::string& name) {
     return object.AddComponent<Recorder>(journal, name);
