@@ -73,13 +73,21 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
+  return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
   float cosine = Dot(a, b);
   if (cosine < 0.0f) {
     b = {-b.x, -b.y, -b.z, -b.w};
     cosine = -cosine;
   }
-  if (cosine > 0.9995f) return Lerp(a, b, t);
+  // Nearly the same rotation: the sine below would divide by almost zero.
+  if (cosine > 0.9995f) {
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t}
+        .Normalized();
+  }
   const float angle = std::acos(cosine);
   const float sa = std::sin((1.0f - t) * angle) / std::sin(angle);
   const float sb = std::sin(t * angle) / std::sin(angle);

@@ -20,6 +20,8 @@ struct Quaternion {
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  // Carries on along the same arc for t outside 0..1, for curves that overshoot.
+  static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle in degrees between two rotations.
