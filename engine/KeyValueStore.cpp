@@ -4,7 +4,6 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -46,7 +45,11 @@ constexpr std::size_t MaxKeyInLog = 64;
 constexpr std::size_t MaxReasonLength = 200;
 constexpr int MaxBrokenNameAttempts = 100;
 
-std::string Quote(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quote(const fs::path& path) {
+  std::string text = path.string();
+  text.insert(text.begin(), '"');
+  return text += '"';
+}
 
 // Keys may be long or hold control bytes; the log gets a short, printable form.
 std::string PrintableKey(std::string_view key) {
@@ -118,8 +121,8 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 std::optional<fs::path> FreeBrokenName(const fs::path& file) {
   const fs::path base = WithSuffix(file, ".broken-" + UtcTimestamp());
   for (int attempt = 1; attempt <= MaxBrokenNameAttempts; ++attempt) {
-    const fs::path candidate =
-        attempt == 1 ? base : WithSuffix(base, "-" + std::to_string(attempt));
+    fs::path candidate = base;
+    if (attempt > 1) candidate += '-' + std::to_string(attempt);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
   }
@@ -163,7 +166,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     fs::create_directories(file.parent_path(), error);
     if (error) {
       Log::Error("KeyValueStore: cannot create the folder " + Quote(file.parent_path()) + " (" +
-                 error.message() + "); options are kept in memory for this run");
+                 error.message() + "); the store lives in memory for this run");
       return OpenInMemory();
     }
   }
@@ -174,7 +177,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   std::error_code existsError;
   if (!fs::exists(fs::symlink_status(file, existsError))) {
     Log::Error("KeyValueStore: cannot create the store " + Quote(file) + " (" + reason +
-               "); options are kept in memory for this run");
+               "); the store lives in memory for this run");
     return OpenInMemory();
   }
 
@@ -183,7 +186,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   if (!aside) {
     Log::Error("KeyValueStore: the store " + Quote(file) + " is unusable (" + reason +
                ") and cannot be moved aside (" + moveError.message() +
-               "); options are kept in memory for this run");
+               "); the store lives in memory for this run");
     return OpenInMemory();
   }
   Log::Error("KeyValueStore: the store " + Quote(file) + " is unusable (" + reason +
@@ -191,7 +194,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
 
   if (auto store = TryOpen(file, reason)) return store;
   Log::Error("KeyValueStore: cannot create a fresh store " + Quote(file) + " (" + reason +
-             "); options are kept in memory for this run");
+             "); the store lives in memory for this run");
   return OpenInMemory();
 }
 
@@ -371,7 +374,7 @@ void KeyValueStore::RunChange(SqliteStatement& statement, std::string_view actio
 void KeyValueStore::ReportFailure(std::string_view action,
                                   std::optional<std::string_view> key) const {
   std::string line = "KeyValueStore: could not " + std::string(action);
-  if (key) line += " " + PrintableKey(*key);
+  if (key) line += ' ' + PrintableKey(*key);
   line += " in " + (_file.empty() ? std::string("the store in memory") : Quote(_file));
   Log::Error(line + ": " + _database->ErrorMessage());
 }

@@ -239,6 +239,22 @@ TEST_F(KeyValueStoreFailureTest, AFolderInPlaceOfTheFileIsMovedAside) {
   ExpectFreshWorkingStore(*store);
 }
 
+// Nothing can be moved aside here, and nothing is deleted: the game runs on
+// with a store in memory.
+TEST_F(KeyValueStoreFailureTest, WithoutAUsableFolderTheStoreLivesInMemory) {
+  const fs::path blocker = _folder.Path() / "not a folder";
+  WriteBytes(blocker, "a file where the folder should be");
+  engine::LogCapture log;
+  const auto store = engine::KeyValueStore::Open(blocker / "store.db");
+
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, blocker.string()));
+  EXPECT_TRUE(store->File().empty());
+  store->SetInt("fresh", 11);
+  EXPECT_EQ(store->GetInt("fresh"), 11);
+  EXPECT_EQ(ReadBytes(blocker), "a file where the folder should be");
+}
+
 TEST_F(KeyValueStoreFailureTest, AFreshStoreReopensWithoutComplaint) {
   engine::LogCapture log;
   engine::KeyValueStore::Open(StoreFile())->SetInt("fresh", 11);
