@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/DrawList.h"
+#include "engine/Image.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+// Draws the frame. The backend registers its renderer as a scene service
+// (scene.Service<Renderer>()), clears the screen before the frame runs and
+// shows it after; in between, whoever draws (the toolkit, in the scene's
+// draw phase) submits draw lists, which are drawn at once, in order.
+class Renderer {
+ public:
+  // What the renderer did since the frame began; benchmarks and tests read it.
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int texturesCreated = 0;
+  };
+
+  virtual ~Renderer() = default;
+
+  // A texture of the image's pixels. An empty image gives an empty texture
+  // (never null); so does a failure of the backend, with an error line.
+  virtual std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) = 0;
+
+  // Draws the list's batches now, one draw call each, over what was drawn before.
+  virtual void Submit(const DrawList& list) = 0;
+
+  // The size of the surface drawn on, in pixels (the screen's size).
+  virtual int OutputWidth() const = 0;
+  virtual int OutputHeight() const = 0;
+
+  Color ClearColor() const { return _clearColor; }
+  void SetClearColor(Color color) { _clearColor = color; }
+
+  const Stats& FrameStats() const { return _stats; }
+  // Total textures created so far: "no texture made per frame" is checked with it.
+  long long TexturesCreated() const { return _texturesCreated; }
+
+ protected:
+  Stats _stats;
+  long long _texturesCreated = 0;
+
+ private:
+  Color _clearColor = Color::Black();
+};
+
+}  // namespace engine
