@@ -1,0 +1,224 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/AudioDecoder.h"
+#include "engine/ImageCodec.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kAssetsFolder = "assets";
+
+bool IsFolder(const fs::path& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_directory(path, error);
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+template <typename Map>
+std::size_t DropUnheld(Map& map) {
+  std::size_t dropped = 0;
+  for (auto it = map.begin(); it != map.end();) {
+    if (it->second.use_count() == 1) {
+      it = map.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+template <typename Map>
+void DropPointer(Map& map, const void* asset) {
+  std::erase_if(map, [asset](const auto& entry) { return entry.second.get() == asset; });
+}
+
+}  // namespace
+
+Resources::Resources(fs::path root) : _root(std::move(root)) {}
+
+fs::path Resources::FindRoot(const fs::path& executable, const fs::path& chosen) {
+  if (!chosen.empty()) return IsFolder(chosen) ? chosen : fs::path();
+  if (!executable.empty()) {
+    const fs::path beside = executable.parent_path() / kAssetsFolder;
+    if (IsFolder(beside)) return beside;
+  }
+  const fs::path source = fs::path(HICKORY_SOURCE_DIR) / kAssetsFolder;
+  return IsFolder(source) ? source : fs::path();
+}
+
+std::optional<std::string> Resources::CheckPath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos || path.find(':') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    start = end + 1;
+  }
+  return std::string(path);
+}
+
+std::optional<fs::path> Resources::FindFile(std::string_view path, std::span<const std::string_view> extensions) const {
+  const std::optional<std::string> checked = CheckPath(path);
+  if (!checked) {
+    Log::Error("Incorrect resource path '" + std::string(path) + "'");
+    return std::nullopt;
+  }
+  if (extensions.empty()) {
+    const fs::path file = _root / *checked;
+    return IsFile(file) ? std::optional<fs::path>(file) : std::nullopt;
+  }
+  for (const std::string_view extension : extensions) {
+    const fs::path file = _root / (*checked + std::string(extension));
+    if (IsFile(file)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+  const std::string key(path);
+  if (const auto cached = _texts.find(key); cached != _texts.end()) return cached->second;
+
+  std::optional<fs::path> file = FindFile(path);
+  if (!file && CheckPath(path)) file = FindFile(path, kTextExtensions);
+  if (!file) return nullptr;
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+  if (!bytes) {
+    Log::Error("Resource '" + key + "' cannot be read from " + file->string());
+    return nullptr;
+  }
+  auto asset = std::make_shared<TextAsset>(fs::path(key).filename().string(), std::move(*bytes));
+  _texts.emplace(key, asset);
+  return asset;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+  const std::string key(path);
+  if (const auto cached = _clips.find(key); cached != _clips.end()) return cached->second;
+
+  const std::optional<fs::path> file = FindFile(path, kAudioExtensions);
+  if (!file) {
+    if (CheckPath(path)) Log::Error("No audio clip '" + key + "' (looked for .ogg and .wav)");
+    return nullptr;
+  }
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+  if (!bytes) {
+    Log::Error("Audio clip '" + key + "' cannot be read from " + file->string());
+    return nullptr;
+  }
+  AudioDecoder::Result decoded = AudioDecoder::Decode(*bytes);
+  if (!decoded.pcm) {
+    Log::Error("Audio clip '" + key + "' cannot be read: " + decoded.error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>(fs::path(key).filename().string(), decoded.pcm->sampleRate,
+                                          decoded.pcm->channels, std::move(decoded.pcm->samples));
+  clip->SetResourcePath(key);
+  _clips.emplace(key, clip);
+  return clip;
+}
+
+Image Resources::LoadImage(std::string_view path) {
+  const std::optional<fs::path> file = FindFile(path, kPictureExtensions);
+  if (!file) {
+    if (CheckPath(path)) Log::Error("No picture '" + std::string(path) + "' (looked for .png, .jpg and .jpeg)");
+    return {};
+  }
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+  if (!bytes) {
+    Log::Error("Picture '" + std::string(path) + "' cannot be read from " + file->string());
+    return {};
+  }
+  return DecodeImage(*bytes, path);
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, Renderer& renderer) {
+  const std::string key(path);
+  if (const auto cached = _textures.find(key); cached != _textures.end()) return cached->second;
+  const Image image = LoadImage(path);
+  if (image.Empty()) return nullptr;
+  std::shared_ptr<Texture> texture = renderer.CreateTexture(image, fs::path(key).filename().string());
+  if (!texture || texture->Empty()) return nullptr;
+  _textures.emplace(key, texture);
+  return texture;
+}
+
+std::vector<Sprite> Resources::LoadSprites(std::string_view path, Renderer& renderer) {
+  const std::string key(path);
+  if (const auto cached = _sprites.find(key); cached != _sprites.end()) return *cached->second;
+
+  const std::shared_ptr<Texture> texture = LoadTexture(path, renderer);
+  if (!texture) return {};
+
+  std::optional<std::vector<SpriteRegion>> regions;
+  if (_spriteSheetReader) {
+    for (const std::string_view extension : kPictureExtensions) {
+      const std::string description = key + std::string(extension) + std::string(kDescriptionExtension);
+      if (const std::shared_ptr<TextAsset> text = LoadText(description)) {
+        regions = _spriteSheetReader(text->Text());
+        Unload(text);
+        break;
+      }
+    }
+  }
+
+  auto sprites = std::make_shared<std::vector<Sprite>>();
+  if (regions && !regions->empty()) {
+    for (const SpriteRegion& region : *regions) {
+      Sprite sprite;
+      sprite.name = region.name;
+      sprite.texture = texture;
+      sprite.rect = region.rect;
+      sprite.pixelsPerUnit = region.pixelsPerUnit;
+      sprites->push_back(std::move(sprite));
+    }
+  } else {
+    Sprite whole = Sprite::WholeTexture(texture, texture->Name());
+    whole.pixelsPerUnit = kDefaultPixelsPerUnit;
+    sprites->push_back(std::move(whole));
+  }
+  _sprites.emplace(key, sprites);
+  return *sprites;
+}
+
+void Resources::UnloadPointer(const void* asset) {
+  if (!asset) return;
+  DropPointer(_texts, asset);
+  DropPointer(_clips, asset);
+  DropPointer(_textures, asset);
+  // A texture's sprites go with it.
+  std::erase_if(_sprites, [asset](const auto& entry) {
+    return entry.second.get() == asset || (!entry.second->empty() && entry.second->front().texture.get() == asset);
+  });
+}
+
+std::size_t Resources::UnloadUnused() {
+  // Sprite lists first: they are what keeps a texture in use.
+  return DropUnheld(_sprites) + DropUnheld(_textures) + DropUnheld(_texts) + DropUnheld(_clips);
+}
+
+}  // namespace engine
