@@ -149,14 +149,11 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) {
 // --- Transform ------------------------------------------------------------
 
 void SceneObject::MarkTransformDirty() {
-  ++_transformVersion;
-  if (_transformDirty) {
-    // Descendants of a dirty object are dirty already, but their versions
-    // must still move.
-    for (const auto& child : _children) child->MarkTransformDirty();
-    return;
-  }
+  // A dirty object's descendants are dirty too, so the walk stops there; whoever
+  // saw the last version has read the matrix since, which made it clean.
+  if (_transformDirty) return;
   _transformDirty = true;
+  ++_transformVersion;
   for (const auto& child : _children) child->MarkTransformDirty();
 }
 

@@ -82,7 +82,8 @@ class SceneObject : public Entity {
   // Resets position, rotation and scale to identity.
   void ResetLocalTransform();
 
-  // Bumped whenever this object's world transform may have changed.
+  // Moves on when the world transform changes after LocalToWorld() was last
+  // read; read the version, then the matrix.
   std::uint64_t TransformVersion() const { return _transformVersion; }
 
   // --- Components ---------------------------------------------------------
