@@ -1,0 +1,34 @@
+#include "toolkit/Atlas.h"
+
+namespace toolkit {
+
+Atlas::Atlas(std::string name, std::shared_ptr<engine::Texture> texture)
+    : _name(std::move(name)), _texture(std::move(texture)) {}
+
+void Atlas::AddSprite(engine::Sprite sprite) {
+  sprite.texture = _texture;
+  const auto found = _byName.find(sprite.name);
+  if (found != _byName.end()) {
+    _sprites[found->second] = std::move(sprite);
+    return;
+  }
+  _byName.emplace(sprite.name, _sprites.size());
+  _sprites.push_back(std::move(sprite));
+}
+
+const engine::Sprite* Atlas::Find(std::string_view name) const {
+  const auto found = _byName.find(std::string(name));
+  return found == _byName.end() ? nullptr : &_sprites[found->second];
+}
+
+std::vector<std::string> Atlas::SpriteNames() const { return SpriteNamesStartingWith({}); }
+
+std::vector<std::string> Atlas::SpriteNamesStartingWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const engine::Sprite& sprite : _sprites) {
+    if (std::string_view(sprite.name).starts_with(prefix)) names.push_back(sprite.name);
+  }
+  return names;
+}
+
+}  // namespace toolkit
