@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/CircleCollider2D.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -36,6 +37,9 @@ class Clock : public engine::Component {
   engine::Ref<engine::SceneObject> SmallHoursHand;
   engine::Ref<engine::SceneObject> SmallLayout;
   engine::Ref<engine::SceneObject> SmallMinutesHand;
+  // The face: its centre is the hands' pivot for touches, and a touch is on
+  // the clock when this circle holds it.
+  engine::Ref<engine::CircleCollider2D> FaceCollider;
   engine::Vector2 ZoomCenter;
   float ZoomCoeff = 1.0f;
   float HookEpsilon = DefaultHookEpsilon;
