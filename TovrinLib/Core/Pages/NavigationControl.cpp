@@ -1,0 +1,69 @@
+#include "TovrinLib/Core/Pages/NavigationControl.h"
+
+#include <algorithm>
+
+#include "TovrinLib/Core/Application/EntryPointBase.h"
+#include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "engine/Scene.h"
+
+namespace tovrin {
+
+void NavigationControl::OnOnPageLoaded() {
+  IsActiv = true;
+  OnPageLoaded.Raise(*this);
+}
+
+void NavigationControl::OnNavigatedTo(const std::any& arg) {
+  if (WaitTimeLoadScreen < 0.0f) WaitTimeLoadScreen = kDefaultWaitTimeLoadScreen;
+
+  // Loading counts against the wait, so a slow page is not held back twice.
+  const double started = Scene().Time().WallClock();
+  LoadTexturesAndMaterials();
+  const double elapsed = Scene().Time().WallClock() - started;
+
+  BeginLoadScreenWait(std::max(WaitTimeLoadScreen - static_cast<float>(elapsed), 0.0f));
+}
+
+void NavigationControl::OnNavigatedFrom() {
+  IsActiv = false;
+  // A wait still running belongs to the visit that is ending: left to run, it
+  // would mark a page loaded that is no longer shown.
+  _loadScreenWait.Stop();
+}
+
+void NavigationControl::OnNavigatedFromCompleted() {}
+
+void NavigationControl::BeginLoadScreenWait(float secondsForWaiting) {
+  _loadScreenWait.Stop();
+  _loadScreenWait = StartRoutine(Wait(secondsForWaiting));
+}
+
+engine::Routine NavigationControl::Wait(float secondsForWaiting) {
+  co_await engine::WaitForSeconds(secondsForWaiting);
+  // Only once the frame has been drawn does the player see the page.
+  co_await engine::WaitForEndOfFrame();
+  OnOnPageLoaded();
+}
+
+void NavigationControl::OnUpdate() {
+  if (!Scene().Input().BackPressed()) return;
+
+  NavigationControllerBase* navigation = EntryPointBase::NavigationController;
+  EntryPointBase* application = EntryPointBase::Current;
+  // While a page change runs, the key would only promote or queue a second
+  // request on a page that is on its way out.
+  if (!navigation || !application || navigation->IsNavigationRan()) return;
+
+  if (!navigation->CanGoBack() && (application->ShowPromotion || application->ShowOmnikitPromo)) {
+    application->BackNavigationByEscape = false;
+    StartExitPromotion();
+    return;
+  }
+  if (application->BackNavigationByEscape) GoBackByKey();
+}
+
+void NavigationControl::GoBackByKey() {
+  EntryPointBase::NavigationController->GoBack();
+}
+
+}  // namespace tovrin

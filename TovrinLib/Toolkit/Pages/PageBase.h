@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "TovrinLib/Core/Pages/NavigationControl.h"
+
+namespace tovrin {
+
+// What every page of the game derives from: a NavigationControl that clips
+// itself to the screen, has its widgets rebuilt once it is fully shown, and
+// lets the device back key move the way the page's own back button does.
+class PageBase : public NavigationControl {
+ public:
+  void OnNavigatedToCompleted() override;
+
+  IPageBaseLink& GetLink() { return *this; }
+
+  std::string TypeName() const override { return "PageBase"; }
+
+ protected:
+  void OnCreate() override;
+  void GoBackByKey() override;
+};
+
+}  // namespace tovrin
