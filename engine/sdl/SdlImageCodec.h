@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+
+namespace engine::sdl {
+
+// The image library's side of engine/ImageCodec.h: no checks, no log lines;
+// `error` says why when the result is empty.
+Image DecodePicture(std::span<const std::uint8_t> bytes, std::string& error);
+std::vector<std::uint8_t> EncodePng(const Image& image, std::string& error);
+
+}  // namespace engine::sdl

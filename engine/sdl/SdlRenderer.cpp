@@ -1,0 +1,218 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// The software renderer's surfaces and blitters are fastest with this
+// format, and the GPU drivers all take it.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Rect ToSdlClip(const Rect& clip, int outputHeight) {
+  const int x0 = static_cast<int>(std::lround(clip.XMin()));
+  const int x1 = static_cast<int>(std::lround(clip.XMax()));
+  const int top = static_cast<int>(std::lround(outputHeight - clip.YMax()));
+  const int bottom = static_cast<int>(std::lround(outputHeight - clip.YMin()));
+  return {x0, top, x1 - x0, bottom - top};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool softwareOnly) {
+  SDL_Renderer* renderer = nullptr;
+  if (!softwareOnly) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kTextureFormat);
+  if (!surface) {
+    Log::Error(std::string("Cannot create the offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> offscreen(new SdlRenderer(renderer, surface));
+  if (!offscreen->MakeTarget(width, height)) return nullptr;
+  return offscreen;
+}
+
+bool SdlRenderer::MakeTarget(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_Texture* target = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    Log::Error(std::string("Cannot create the offscreen target: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderTarget(renderer, target);
+  if (_target) SDL_DestroyTexture(_target);
+  _target = target;
+  _targetWidth = width;
+  _targetHeight = height;
+  return true;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : _device(std::make_shared<RenderDevice>(RenderDevice{renderer})), _surface(surface) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _driverName = info.name ? info.name : "";
+    _maxTextureWidth = info.max_texture_width;
+    _maxTextureHeight = info.max_texture_height;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  SDL_Renderer* renderer = _device->renderer;
+  // Textures still held elsewhere see the device go and stop using it.
+  _device.reset();
+  if (_target) SDL_DestroyTexture(_target);
+  SDL_DestroyRenderer(renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+bool SdlRenderer::ResizeOffscreen(int width, int height) {
+  if (!_target) return false;
+  if (width == _targetWidth && height == _targetHeight) return true;
+  return MakeTarget(width, height);
+}
+
+void SdlRenderer::BeginFrame() {
+  _stats = {};
+  SDL_Renderer* renderer = _device->renderer;
+  const Color32 clear = Color32::From(ClearColor());
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::Present() {
+  if (!_target) SDL_RenderPresent(_device->renderer);
+}
+
+Image SdlRenderer::ReadPixels() const {
+  Image image(OutputWidth(), OutputHeight());
+  if (image.Empty()) return image;
+  if (SDL_RenderReadPixels(_device->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                           image.Stride()) != 0) {
+    Log::Error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+int SdlRenderer::OutputWidth() const {
+  if (_target) return _targetWidth;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_device->renderer, &width, &height);
+  return width;
+}
+
+int SdlRenderer::OutputHeight() const {
+  if (_target) return _targetHeight;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_device->renderer, &width, &height);
+  return height;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::string_view name) {
+  const auto empty = [&] { return std::make_shared<SdlTexture>(_device, nullptr, 0, 0, std::string(name)); };
+  if (image.Empty()) return empty();
+  if ((_maxTextureWidth > 0 && image.Width() > _maxTextureWidth) ||
+      (_maxTextureHeight > 0 && image.Height() > _maxTextureHeight)) {
+    Log::Error("Cannot make a texture of " + std::string(name) + ": " + std::to_string(image.Width()) + "x" +
+               std::to_string(image.Height()) + " is larger than this renderer takes (" +
+               std::to_string(_maxTextureWidth) + "x" + std::to_string(_maxTextureHeight) + ")");
+    return empty();
+  }
+
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+  if (!texture) {
+    Log::Error("Cannot make a texture of " + std::string(name) + ": " + SDL_GetError());
+    return empty();
+  }
+  _converted.resize(image.Pixels().size());
+  SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), image.Stride(),
+                    kTextureFormat, _converted.data(), image.Stride());
+  if (SDL_UpdateTexture(texture, nullptr, _converted.data(), image.Stride()) != 0) {
+    Log::Error("Cannot fill the texture of " + std::string(name) + ": " + SDL_GetError());
+    SDL_DestroyTexture(texture);
+    return empty();
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+
+  ++_texturesCreated;
+  ++_stats.texturesCreated;
+  return std::make_shared<SdlTexture>(_device, texture, image.Width(), image.Height(), std::string(name));
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+  if (list.Empty()) return;
+  SDL_Renderer* renderer = _device->renderer;
+  const float outputHeight = static_cast<float>(OutputHeight());
+
+  const std::span<const Vertex> vertices = list.Vertices();
+  _positions.resize(vertices.size() * 2);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    _positions[2 * i] = vertices[i].position.x;
+    _positions[2 * i + 1] = outputHeight - vertices[i].position.y;
+  }
+  static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+  const auto* colors = reinterpret_cast<const SDL_Color*>(&vertices[0].color);
+  const float* uvs = &vertices[0].uv.x;
+  const std::span<const std::int32_t> indices = list.Indices();
+
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.indexCount == 0) continue;
+
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+      const auto* own = dynamic_cast<const SdlTexture*>(batch.texture);
+      texture = own ? own->HandleFor(_device.get()) : nullptr;
+      if (!texture) continue;  // empty, or not one of ours: nothing to draw
+    }
+
+    if (batch.clip) {
+      const SDL_Rect clip = ToSdlClip(*batch.clip, static_cast<int>(outputHeight));
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    SDL_RenderGeometryRaw(renderer, texture, _positions.data(), 2 * sizeof(float), colors, sizeof(Vertex),
+                          texture ? uvs : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
+                          indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount),
+                          sizeof(std::int32_t));
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/sdl/SdlTexture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::sdl {
+
+// The renderer over SDL's 2D renderer: each batch of a draw list is one
+// SDL_RenderGeometryRaw call. Submitted coordinates have their origin at the
+// bottom left; SDL's at the top left, so y is flipped here and nowhere else.
+class SdlRenderer : public Renderer {
+ public:
+  // Draws into the window: with the GPU when a driver offers it (unless
+  // `softwareOnly`), else with the software renderer. Null, with an error
+  // line, when neither can be made.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool softwareOnly);
+  // Draws into memory with the software renderer, into a target texture that
+  // can change size without losing the textures made so far.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Starts a frame: clears to the clear colour and resets the frame's stats.
+  void BeginFrame();
+  // Shows the frame in the window (nothing to show offscreen).
+  void Present();
+  // What was drawn so far, as the screen shows it (top row first).
+  Image ReadPixels() const;
+  // Offscreen only: a new target of this size (the old picture is lost).
+  bool ResizeOffscreen(int width, int height);
+  bool IsOffscreen() const { return _target != nullptr; }
+
+  bool IsSoftware() const { return _software; }
+  const std::string& DriverName() const { return _driverName; }
+
+  std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) override;
+  void Submit(const DrawList& list) override;
+  int OutputWidth() const override;
+  int OutputHeight() const override;
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  bool MakeTarget(int width, int height);
+
+  std::shared_ptr<RenderDevice> _device;
+  SDL_Surface* _surface = nullptr;  // offscreen: the renderer's own (unused) surface, owned
+  SDL_Texture* _target = nullptr;   // offscreen: what is drawn into, owned
+  int _targetWidth = 0;
+  int _targetHeight = 0;
+  bool _software = false;
+  std::string _driverName;
+  int _maxTextureWidth = 0;
+  int _maxTextureHeight = 0;
+  std::vector<float> _positions;  // flipped positions of the list being submitted
+  std::vector<std::uint8_t> _converted;
+};
+
+}  // namespace engine::sdl
