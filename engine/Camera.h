@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 // An orthographic camera: its object's position is the centre of the view
 // and its rotation turns the view; scale is ignored. The view is
 // 2 x OrthographicSize() world units high and as wide as the screen's aspect
@@ -42,6 +44,13 @@ class Camera : public Component {
   // transforming many vertices at once.
   Matrix4 WorldToScreenMatrix() const;
   Matrix4 ScreenToWorldMatrix() const { return WorldToScreenMatrix().InverseAffine(); }
+
+  // Width over height of the screen.
+  float Aspect() const;
+
+  // The scene's main camera: the active, enabled camera of lowest depth
+  // (the first of them in the scene's order); null when there is none.
+  static Camera* Main(const engine::Scene& scene);
 
  private:
   float _orthographicSize = 1.0f;

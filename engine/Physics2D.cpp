@@ -1,0 +1,156 @@
+#include "engine/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/Collider2D.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Physics2D::~Physics2D() { Uninstall(); }
+
+void Physics2D::Install(Scene& scene) {
+  Uninstall();
+  _scene = &scene;
+  scene.SetService<Physics2D>(this);
+  scene.AddSystem(*this);
+  for (Collider2D* collider : scene.FindComponents<Collider2D>(false)) {
+    if (collider->IsActiveAndEnabled()) Add(*collider);
+  }
+  for (Rigidbody2D* body : scene.FindComponents<Rigidbody2D>(false)) {
+    if (body->IsActiveAndEnabled()) Add(*body);
+  }
+}
+
+void Physics2D::Uninstall() {
+  if (!_scene) return;
+  if (_scene->Service<Physics2D>() == this) _scene->SetService<Physics2D>(nullptr);
+  _scene->RemoveSystem(*this);
+  _scene = nullptr;
+  _colliders.clear();
+  _bodies.clear();
+  _contacts.clear();
+}
+
+void Physics2D::Add(Collider2D& collider) {
+  if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end()) {
+    _colliders.emplace_back(collider);
+  }
+}
+
+void Physics2D::Remove(Collider2D& collider) {
+  std::erase_if(_colliders, [&](const Ref<Collider2D>& ref) { return ref.IsEmpty() || ref == &collider; });
+
+  // Its contacts end now, while it still exists to be named in the exits.
+  std::vector<Notice> exits;
+  std::erase_if(_contacts, [&](const Contact& contact) {
+    if (contact.keyA != &collider && contact.keyB != &collider) return false;
+    exits.push_back({false, contact.a, contact.b});
+    return true;
+  });
+  Deliver(exits);
+}
+
+void Physics2D::Add(Rigidbody2D& body) {
+  if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.emplace_back(body);
+}
+
+void Physics2D::Remove(Rigidbody2D& body) {
+  std::erase_if(_bodies, [&](const Ref<Rigidbody2D>& ref) { return ref.IsEmpty() || ref == &body; });
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 world) const {
+  std::vector<Collider2D*> found;
+  for (const Ref<Collider2D>& ref : _colliders) {
+    Collider2D* collider = ref.Get();
+    if (collider && collider->IsActiveAndEnabled() && collider->ContainsPoint(world)) found.push_back(collider);
+  }
+  return found;
+}
+
+bool Physics2D::CanMeet(const Collider2D& a, const Collider2D& b) {
+  if (!a.IsTrigger() && !b.IsTrigger()) return false;
+  if (&a.Object() == &b.Object()) return false;
+  const Rigidbody2D* bodyA = a.AttachedRigidbody();
+  return bodyA == nullptr || bodyA != b.AttachedRigidbody();
+}
+
+bool Physics2D::InContact(const Collider2D* a, const Collider2D* b) const {
+  return std::any_of(_contacts.begin(), _contacts.end(), [&](const Contact& c) {
+    return (c.keyA == a && c.keyB == b) || (c.keyA == b && c.keyB == a);
+  });
+}
+
+void Physics2D::OnFixedStep(Scene& scene) {
+  const float seconds = static_cast<float>(scene.Time().DeltaTime());
+  const std::vector<Ref<Rigidbody2D>> bodies = _bodies;
+  for (const Ref<Rigidbody2D>& ref : bodies) {
+    if (Rigidbody2D* body = ref.Get(); body && body->IsActiveAndEnabled()) body->Advance(seconds);
+  }
+
+  struct Entry {
+    Collider2D* collider;
+    Collider2D::Shape shape;
+    Rect bounds;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(_colliders.size());
+  for (const Ref<Collider2D>& ref : _colliders) {
+    Collider2D* collider = ref.Get();
+    if (!collider || !collider->IsActiveAndEnabled()) continue;
+    Collider2D::Shape shape = collider->WorldShape();
+    const Rect bounds = Collider2D::ShapeBounds(shape);
+    entries.push_back({collider, shape, bounds});
+  }
+  // Sweep along x: only boxes whose x ranges meet are compared. The sort is
+  // stable, so that contacts (and their events) come in the same order on
+  // every run.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.bounds.XMin() < b.bounds.XMin(); });
+
+  std::vector<Contact> current;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size() && entries[j].bounds.XMin() <= entries[i].bounds.XMax(); ++j) {
+      const Entry& a = entries[i];
+      const Entry& b = entries[j];
+      if (!a.bounds.Overlaps(b.bounds) || !CanMeet(*a.collider, *b.collider)) continue;
+      if (!Collider2D::ShapesOverlap(a.shape, b.shape)) continue;
+      current.push_back({Ref<Collider2D>(a.collider), Ref<Collider2D>(b.collider), a.collider, b.collider});
+    }
+  }
+
+  std::vector<Notice> notices;
+  for (const Contact& old : _contacts) {
+    const bool still = std::any_of(current.begin(), current.end(), [&](const Contact& c) {
+      return (c.keyA == old.keyA && c.keyB == old.keyB) || (c.keyA == old.keyB && c.keyB == old.keyA);
+    });
+    if (!still) notices.push_back({false, old.a, old.b});
+  }
+  for (const Contact& now : current) {
+    if (!InContact(now.keyA, now.keyB)) notices.push_back({true, now.a, now.b});
+  }
+  _contacts = std::move(current);
+  Deliver(notices);
+}
+
+void Physics2D::Deliver(std::vector<Notice>& notices) {
+  // Listeners may disable, destroy or move anything, this physics included;
+  // each call checks that both colliders, and for an entry the contact,
+  // still exist.
+  for (const Notice& notice : notices) {
+    for (int side = 0; side < 2; ++side) {
+      Collider2D* self = (side == 0 ? notice.a : notice.b).Get();
+      Collider2D* other = (side == 0 ? notice.b : notice.a).Get();
+      if (!self || !other) break;
+      if (notice.entered) {
+        if (!InContact(self, other)) break;
+        self->TriggerEntered.Raise(*other);
+      } else {
+        self->TriggerExited.Raise(*other);
+      }
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/FrameSystem.h"
+#include "engine/Ref.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+
+// The scene's 2D physics: moves the kinematic bodies and reports trigger
+// contacts (Collider2D::TriggerEntered / TriggerExited) at every fixed step,
+// after the components' fixed steps. Colliders and bodies find it as the
+// scene's Physics2D service while they are enabled. The backends install one;
+// a test without a backend installs its own.
+class Physics2D : public FrameSystem {
+ public:
+  Physics2D() = default;
+  ~Physics2D() override;
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  // Registers as the scene's physics service and frame system, taking in the
+  // colliders and bodies already enabled. The scene must outlive it, or
+  // Uninstall must come first.
+  void Install(Scene& scene);
+  void Uninstall();
+
+  // Enabled colliders containing a world point, in the order they were enabled.
+  std::vector<Collider2D*> OverlapPoint(Vector2 world) const;
+
+  // Pairs in contact now.
+  std::size_t ContactCount() const { return _contacts.size(); }
+
+  void OnFixedStep(Scene& scene) override;
+
+  // Collider2D and Rigidbody2D side: enabling and disabling.
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body);
+
+ private:
+  struct Contact {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    const Collider2D* keyA;  // identity only, never followed
+    const Collider2D* keyB;
+  };
+  struct Notice {
+    bool entered;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+  };
+
+  static bool CanMeet(const Collider2D& a, const Collider2D& b);
+  bool InContact(const Collider2D* a, const Collider2D* b) const;
+  void Deliver(std::vector<Notice>& notices);
+
+  Scene* _scene = nullptr;
+  std::vector<Ref<Collider2D>> _colliders;
+  std::vector<Ref<Rigidbody2D>> _bodies;
+  std::vector<Contact> _contacts;
+};
+
+}  // namespace engine
