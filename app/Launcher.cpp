@@ -57,6 +57,7 @@ int Run(const CommandLine& options) {
     backendOptions.width = options.width;
     backendOptions.height = options.height;
     backendOptions.fullscreen = options.fullscreen;
+    backendOptions.keepLastFrame = !options.screenshot.empty();
     if (!backend->Open(scene, backendOptions)) return 1;
 
     GameSceneOptions sceneOptions;

@@ -12,6 +12,9 @@ struct BackendOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Keep a copy of every frame before it is shown, so that SaveScreenshot
+  // has one to save (a shown frame cannot be read back from every GPU).
+  bool keepLastFrame = false;
 };
 
 // Where the scene's frames come from and go to: a real window with audio and

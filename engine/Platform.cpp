@@ -8,10 +8,12 @@
 namespace engine {
 
 void Platform::SetScreen(int width, int height, float dpi) {
+  const bool changed = width != _screenWidth || height != _screenHeight;
   _screenWidth = width;
   _screenHeight = height;
   _dpi = dpi;
   _safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+  if (changed) ScreenChanged.Raise();
 }
 
 void Platform::SetQualityLevel(int level) {

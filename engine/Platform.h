@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/NativeBridge.h"
 #include "engine/Rect.h"
 
@@ -26,7 +27,11 @@ class Platform {
   // The part of the screen free of notches and rounded corners, in pixels.
   Rect SafeArea() const { return _safeArea; }
   float Dpi() const { return _dpi; }
+  // Raises ScreenChanged when the size differs from before.
   void SetScreen(int width, int height, float dpi = 96.0f);
+  // The screen changed size (a window was resized, a phone turned): the
+  // scene lays itself out again.
+  Event<> ScreenChanged{"ScreenChanged"};
   void SetSafeArea(Rect area) { _safeArea = area; }
 
   int QualityLevel() const { return _qualityLevel; }

@@ -1,0 +1,77 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include "engine/ImageCodec.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/TextRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextRenderer.h"
+
+namespace engine::headless {
+
+HeadlessBackend::HeadlessBackend(double frameSeconds) : _frameSeconds(frameSeconds) {}
+
+HeadlessBackend::~HeadlessBackend() {
+  if (_scene) Close(*_scene);
+}
+
+bool HeadlessBackend::Open(Scene& scene, const BackendOptions& options) {
+  _renderer = sdl::SdlRenderer::Offscreen(options.width, options.height);
+  if (!_renderer) return false;
+  _text = std::make_unique<sdl::SdlTextRenderer>();
+  _scene = &scene;
+  scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
+  scene.SetService<Renderer>(_renderer.get());
+  scene.SetService<TextRenderer>(_text.get());
+  _physics.Install(scene);
+  return true;
+}
+
+void HeadlessBackend::Resize(int width, int height) { _resize = {std::max(width, 1), std::max(height, 1)}; }
+
+bool HeadlessBackend::BeginFrame(Scene& scene) {
+  if (_closeRequested) return false;
+  if (_resize && _renderer && _renderer->ResizeOffscreen(_resize->first, _resize->second)) {
+    scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
+  }
+  _resize.reset();
+  if (_focus) scene.SetFocus(*_focus);
+  if (_paused && *_paused != scene.Paused()) scene.SetPaused(*_paused);
+  _focus.reset();
+  _paused.reset();
+
+  _input.Apply(scene.Input());
+  if (_renderer && _drawing) {
+    _renderer->BeginFrame();
+    _drewFrame = true;
+  }
+  return true;
+}
+
+void HeadlessBackend::EndFrame(Scene&) {}
+
+Image HeadlessBackend::ReadPixels() const {
+  if (!_renderer || !_drewFrame) return {};
+  return _renderer->ReadPixels();
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
+  const Image frame = ReadPixels();
+  if (frame.Empty()) {
+    Log::Error("No frame was drawn to save as " + file.string());
+    return false;
+  }
+  return SavePng(frame, file);
+}
+
+void HeadlessBackend::Close(Scene& scene) {
+  _physics.Uninstall();
+  if (scene.Service<Renderer>() == _renderer.get()) scene.SetService<Renderer>(nullptr);
+  if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
+  _renderer.reset();
+  _text.reset();
+  _scene = nullptr;
+}
+
+}  // namespace engine::headless

@@ -1,0 +1,313 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ImageCodec.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/TextRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextRenderer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// A frame longer than this (a breakpoint, a window drag, the game coming back
+// from the background) counts as this long, so that time does not jump.
+constexpr double kMaxFrameSeconds = 0.25;
+constexpr float kDefaultDpi = 96.0f;
+
+struct LanguageName {
+  const char* code;
+  const char* name;
+};
+
+// The few languages the game may be localised to, by their ISO 639-1 code.
+constexpr LanguageName kLanguages[] = {
+    {"en", "English"}, {"ru", "Russian"},  {"uk", "Ukrainian"}, {"de", "German"},   {"fr", "French"},
+    {"es", "Spanish"}, {"it", "Italian"},  {"pt", "Portuguese"}, {"pl", "Polish"},  {"nl", "Dutch"},
+    {"tr", "Turkish"}, {"ja", "Japanese"}, {"ko", "Korean"},    {"zh", "Chinese"}, {"cs", "Czech"},
+};
+
+std::string SystemLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language = "English";
+  if (locales && locales[0].language) {
+    const std::string code = locales[0].language;
+    for (const LanguageName& known : kLanguages) {
+      if (code == known.code) language = known.name;
+    }
+  }
+  SDL_free(locales);
+  return language;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+  if (_scene) Close(*_scene);
+}
+
+bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless to play without one");
+    return false;
+  }
+  _videoStarted = true;
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (!_window) {
+    Log::Error(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless to play without one");
+    Close(scene);
+    return false;
+  }
+  _renderer = SdlRenderer::ForWindow(_window, false);
+  if (!_renderer) {
+    Close(scene);
+    return false;
+  }
+  Log::Info("Drawing with the " + _renderer->DriverName() + " renderer" +
+            (_renderer->IsSoftware() ? " (software)" : ""));
+
+  _text = std::make_unique<SdlTextRenderer>();
+  _scene = &scene;
+  _keepLastFrame = options.keepLastFrame;
+  scene.SetService<Renderer>(_renderer.get());
+  scene.SetService<TextRenderer>(_text.get());
+  _physics.Install(scene);
+
+  engine::Platform& platform = scene.Platform();
+  platform.SetSystemLanguage(SystemLanguage());
+  platform.SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Error("Cannot open " + url + ": " + SDL_GetError());
+    return false;
+  });
+  UpdateScreen(scene);
+
+  _frameStart = SDL_GetPerformanceCounter();
+  _nextFrameDue = _frameStart;
+  return true;
+}
+
+void SdlBackend::Close(Scene& scene) {
+  _physics.Uninstall();
+  if (scene.Service<Renderer>() == _renderer.get()) scene.SetService<Renderer>(nullptr);
+  if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
+  _renderer.reset();
+  _text.reset();
+  if (_window) SDL_DestroyWindow(_window);
+  _window = nullptr;
+  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  _videoStarted = false;
+  _scene = nullptr;
+}
+
+void SdlBackend::UpdateScreen(Scene& scene) {
+  if (!_renderer) return;
+  float dpi = kDefaultDpi;
+  const int display = SDL_GetWindowDisplayIndex(_window);
+  float diagonal = 0.0f;
+  if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 && diagonal > 0.0f) {
+    dpi = diagonal;
+  }
+  scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight(), dpi);
+}
+
+Vector2 SdlBackend::WindowPointToScreen(float x, float y) const {
+  // Window coordinates are points; on a high-density screen a point is
+  // several pixels.
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+  const float width = static_cast<float>(_renderer->OutputWidth());
+  const float height = static_cast<float>(_renderer->OutputHeight());
+  const float scaleX = windowWidth > 0 ? width / static_cast<float>(windowWidth) : 1.0f;
+  const float scaleY = windowHeight > 0 ? height / static_cast<float>(windowHeight) : 1.0f;
+  return {x * scaleX, height - y * scaleY};
+}
+
+bool SdlBackend::Fullscreen() const {
+  return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::SetFullscreen(bool fullscreen) {
+  if (!_window || fullscreen == Fullscreen()) return;
+  if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Cannot switch the full screen: ") + SDL_GetError());
+  }
+}
+
+void SdlBackend::SetPaused(Scene& scene, bool paused) {
+  if (scene.Paused() != paused) scene.SetPaused(paused);
+}
+
+void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      _closeRequested = true;
+      break;
+
+    case SDL_APP_WILLENTERBACKGROUND:
+      _inBackground = true;
+      if (scene.HasFocus()) scene.SetFocus(false);
+      SetPaused(scene, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      _inBackground = false;
+      SetPaused(scene, _minimised);
+      if (!scene.HasFocus()) scene.SetFocus(true);
+      break;
+    case SDL_APP_LOWMEMORY:
+      Log::Warning("The system is low on memory");
+      break;
+
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          _closeRequested = true;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          UpdateScreen(scene);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!scene.HasFocus()) scene.SetFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (scene.HasFocus()) scene.SetFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          _minimised = true;
+          SetPaused(scene, true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          _minimised = false;
+          SetPaused(scene, _inBackground);
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;
+      const SDL_Scancode key = event.key.keysym.scancode;
+      if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
+        _input.Back();
+      } else if (key == SDL_SCANCODE_F11 ||
+                 ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))) {
+        SetFullscreen(!Fullscreen());
+      }
+      break;
+    }
+
+    // A touch screen makes SDL send mouse events for each finger as well,
+    // and a mouse can be made to send touches: those copies are dropped, so
+    // nothing is seen twice.
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      _input.MouseMove(WindowPointToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      _input.MouseButton(event.type == SDL_MOUSEBUTTONDOWN,
+                         WindowPointToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      // Finger positions come as fractions of the window, top down.
+      const float width = static_cast<float>(_renderer ? _renderer->OutputWidth() : 0);
+      const float height = static_cast<float>(_renderer ? _renderer->OutputHeight() : 0);
+      const Vector2 at{event.tfinger.x * width, (1.0f - event.tfinger.y) * height};
+      const std::int64_t finger = event.tfinger.fingerId;
+      if (event.type == SDL_FINGERDOWN) _input.TouchDown(finger, at);
+      if (event.type == SDL_FINGERMOTION) _input.TouchMove(finger, at);
+      if (event.type == SDL_FINGERUP) _input.TouchUp(finger, at);
+      break;
+    }
+
+    case SDL_RENDER_DEVICE_RESET:
+      Log::Error("The graphics device was reset; pictures drawn before may be lost");
+      break;
+
+    default:
+      break;
+  }
+}
+
+bool SdlBackend::BeginFrame(Scene& scene) {
+  if (!_window) return false;
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - _frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _frameSeconds = std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+  _frameStart = now;
+
+  // One pump, then the queue drained without pumping again: on phones the
+  // pump is where SDL blocks while the game is in the background, and the
+  // events that say so must be handled before that.
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(scene, event);
+  if (_closeRequested) return false;
+
+  _input.Apply(scene.Input());
+  _renderer->BeginFrame();
+  return true;
+}
+
+void SdlBackend::EndFrame(Scene& scene) {
+  if (!_renderer) return;
+  if (_keepLastFrame) _lastFrame = _renderer->ReadPixels();
+  _renderer->Present();
+  WaitForNextFrame(scene.Platform().TargetFrameRate());
+}
+
+void SdlBackend::WaitForNextFrame(int targetFrameRate) {
+  if (targetFrameRate <= 0) return;
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const std::uint64_t period = frequency / static_cast<std::uint64_t>(targetFrameRate);
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  _nextFrameDue += period;
+  // Far behind (a slow frame, a pause): start the rhythm again from now
+  // rather than rushing frames to catch up.
+  if (_nextFrameDue + period < now) _nextFrameDue = now;
+  while (now < _nextFrameDue) {
+    const std::uint64_t left = _nextFrameDue - now;
+    const std::uint64_t milliseconds = left * 1000 / frequency;
+    // Sleep for all but the last millisecond, which sleep cannot hit exactly.
+    if (milliseconds > 1) {
+      SDL_Delay(static_cast<Uint32>(milliseconds - 1));
+    } else {
+      SDL_Delay(0);
+    }
+    now = SDL_GetPerformanceCounter();
+  }
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+  Image frame = _lastFrame;
+  if (frame.Empty() && _renderer) frame = _renderer->ReadPixels();
+  if (frame.Empty()) {
+    Log::Error("No frame was drawn to save as " + file.string());
+    return false;
+  }
+  return SavePng(frame, file);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Backend.h"
+#include "engine/Image.h"
+#include "engine/InputFeed.h"
+#include "engine/Physics2D.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine::sdl {
+
+class SdlRenderer;
+class SdlTextRenderer;
+
+// The real window: SDL video with the GPU renderer (the software one where
+// there is no GPU), mouse, multi-touch and keys, window and application
+// events, and frames paced at the platform's target frame rate.
+//
+// Keys: Escape and the phone's back key press back; F11 and Alt+Enter switch
+// between the window and the full screen. Window focus reaches the scene as
+// focus changes; minimising the window, or the phone sending the game to the
+// background, pauses it until it comes back.
+//
+// The scene must outlive the backend, or Close must come first.
+class SdlBackend : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;
+
+  bool Open(Scene& scene, const BackendOptions& options) override;
+  bool BeginFrame(Scene& scene) override;
+  void EndFrame(Scene& scene) override;
+  double FrameSeconds() override { return _frameSeconds; }
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  void Close(Scene& scene) override;
+
+  // One SDL event, as the frame's pump hands it over; public so that tests
+  // can feed events without a real device.
+  void Handle(Scene& scene, const SDL_Event& event);
+
+  bool Fullscreen() const;
+  void SetFullscreen(bool fullscreen);
+  bool CloseRequested() const { return _closeRequested; }
+
+ private:
+  void UpdateScreen(Scene& scene);
+  Vector2 WindowPointToScreen(float x, float y) const;
+  void SetPaused(Scene& scene, bool paused);
+  void WaitForNextFrame(int targetFrameRate);
+
+  SDL_Window* _window = nullptr;
+  bool _videoStarted = false;
+  std::unique_ptr<SdlRenderer> _renderer;
+  std::unique_ptr<SdlTextRenderer> _text;
+  Physics2D _physics;
+  InputFeed _input;
+  Scene* _scene = nullptr;
+  bool _keepLastFrame = false;
+  Image _lastFrame;
+  bool _closeRequested = false;
+  bool _minimised = false;
+  bool _inBackground = false;
+  double _frameSeconds = 1.0 / 60.0;
+  std::uint64_t _frameStart = 0;
+  std::uint64_t _nextFrameDue = 0;
+};
+
+}  // namespace engine::sdl
