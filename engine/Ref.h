@@ -14,27 +14,25 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: an empty handle reads naturally as nullptr
-  Ref(T* target) : _anchor(target ? target->Anchor() : nullptr) {}  // NOLINT
-  Ref(T& target) : _anchor(target.Anchor()) {}                      // NOLINT
+  Ref(T* target) : _target(target), _anchor(target ? target->Anchor() : nullptr) {}  // NOLINT
+  Ref(T& target) : _target(&target), _anchor(target.Anchor()) {}                      // NOLINT
 
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : _anchor(other.AnchorCell()) {}  // NOLINT
+  Ref(const Ref<U>& other) : _target(other.Get()), _anchor(other.Get() ? other.AnchorCell() : nullptr) {}  // NOLINT
 
-  T* Get() const {
-    if (!_anchor || !_anchor->entity) return nullptr;
-    if constexpr (std::is_same_v<std::remove_cv_t<T>, Entity>) {
-      return _anchor->entity;
-    } else {
-      return static_cast<T*>(_anchor->entity);
-    }
-  }
+  // Keeping the typed pointer beside the anchor lets a Ref of a type that is
+  // only declared be read, and copes with any base-class layout.
+  T* Get() const { return _anchor && _anchor->entity ? _target : nullptr; }
 
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsEmpty() const { return Get() == nullptr; }
 
-  void Reset() { _anchor.reset(); }
+  void Reset() {
+    _anchor.reset();
+    _target = nullptr;
+  }
 
   // Same target (two empty handles are equal, as are two handles of one destroyed target).
   template <typename U>
@@ -53,6 +51,7 @@ class Ref {
   }
 
  private:
+  T* _target = nullptr;
   std::shared_ptr<EntityAnchor> _anchor;
 };
 
