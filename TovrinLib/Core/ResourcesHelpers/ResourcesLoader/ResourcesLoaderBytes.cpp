@@ -1,0 +1,181 @@
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBytes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_map>
+
+#include "TovrinLib/Core/ResourcesHelpers/YAMLParser.h"
+#include "engine/ImageCodec.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+
+namespace tovrin {
+
+std::map<std::string, ResourcesLoaderBytes::Entry, std::less<>> ResourcesLoaderBytes::_texturesFromBytes;
+
+namespace {
+
+constexpr std::string_view kDescriptionExtension = ".meta";
+
+// The engine's textures have no wrap setting of their own; the description's
+// is kept beside them for as long as the texture lives.
+struct WrapModeNote {
+  std::weak_ptr<engine::Texture> texture;
+  TextureWrapMode mode = TextureWrapMode::Clamp;
+};
+
+std::unordered_map<const engine::Texture*, WrapModeNote>& WrapModes() {
+  static std::unordered_map<const engine::Texture*, WrapModeNote> notes;
+  return notes;
+}
+
+void NoteWrapMode(const std::shared_ptr<engine::Texture>& texture, TextureWrapMode mode) {
+  auto& notes = WrapModes();
+  std::erase_if(notes, [](const auto& note) { return note.second.texture.expired(); });
+  notes[texture.get()] = {texture, mode};
+}
+
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
+ResourcesLoaderBytes::ResourcesLoaderBytes(engine::Scene& scene) : ResourcesLoaderBase(scene), _default(scene) {}
+
+std::string ResourcesLoaderBytes::PictureKey(std::string_view path) {
+  for (const std::string_view extension : kPictureExtensions) {
+    if (path.size() > extension.size() && path.ends_with(extension)) {
+      return std::string(path.substr(0, path.size() - extension.size()));
+    }
+  }
+  return std::string(path);
+}
+
+TextureWrapMode ResourcesLoaderBytes::WrapModeOf(const engine::Texture& texture) {
+  const auto& notes = WrapModes();
+  const auto it = notes.find(&texture);
+  return it == notes.end() || it->second.texture.expired() ? TextureWrapMode::Clamp : it->second.mode;
+}
+
+int ResourcesLoaderBytes::UserCount(std::string_view path) {
+  const auto it = _texturesFromBytes.find(PictureKey(path));
+  return it == _texturesFromBytes.end() ? 0 : it->second.users;
+}
+
+void ResourcesLoaderBytes::ForgetAll() { _texturesFromBytes.clear(); }
+
+std::shared_ptr<void> ResourcesLoaderBytes::LoadAsset(std::string_view path, AssetKind kind) {
+  if (kind != AssetKind::Texture) return _default.LoadAsset(path, kind);
+  return LoadTexture(PictureKey(path));
+}
+
+std::shared_ptr<engine::TextAsset> ResourcesLoaderBytes::FindDescription(const std::string& path) const {
+  engine::Resources* resources = SceneResources();
+  if (!resources) return nullptr;
+  for (const std::string_view extension : kPictureExtensions) {
+    const std::string description = path + std::string(extension) + std::string(kDescriptionExtension);
+    if (std::shared_ptr<engine::TextAsset> text = resources->LoadText(description)) {
+      resources->Unload(text);
+      return text;
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(const std::string& path) {
+  if (const auto it = _texturesFromBytes.find(path); it != _texturesFromBytes.end()) {
+    ++it->second.users;
+    return it->second.texture;
+  }
+
+  engine::Resources* resources = SceneResources();
+  engine::Renderer* renderer = resources ? SceneRenderer() : nullptr;
+  if (!renderer) return nullptr;
+
+  std::shared_ptr<engine::TextAsset> bytes;
+  for (const std::string_view extension : kPictureExtensions) {
+    bytes = resources->LoadText(path + std::string(extension));
+    if (bytes) break;
+  }
+  if (!bytes) throw IncorrectAssetName(path);
+  // The raw bytes are needed only until they are decoded.
+  resources->Unload(bytes);
+
+  const std::shared_ptr<engine::TextAsset> description = FindDescription(path);
+  const TextureWrapMode wrapMode =
+      description ? YAMLParser::ParseWrapMode(description->Text()) : TextureWrapMode::Clamp;
+
+  const engine::Image image = engine::DecodeImage(bytes->Bytes(), path + " (" + bytes->Name() + ")");
+  std::shared_ptr<engine::Texture> texture = renderer->CreateTexture(image, FileName(path));
+  if (texture) NoteWrapMode(texture, wrapMode);
+  return texture;
+}
+
+std::vector<engine::Sprite> ResourcesLoaderBytes::ExtractSprites(std::string_view path,
+                                                                 const std::shared_ptr<engine::Texture>& texture) {
+  const std::string key = PictureKey(path);
+  if (const auto it = _texturesFromBytes.find(key); it != _texturesFromBytes.end()) {
+    Entry& entry = it->second;
+    if (texture && texture != entry.texture &&
+        std::find(entry.twins.begin(), entry.twins.end(), texture) == entry.twins.end()) {
+      entry.twins.push_back(texture);
+      ++entry.users;
+    }
+    return entry.sprites;
+  }
+  if (!texture) {
+    engine::Log::Error("ResourcesLoaderBytes: no texture to cut the sprites of '" + key + "' from");
+    return {};
+  }
+
+  const std::shared_ptr<engine::TextAsset> description = FindDescription(key);
+  std::optional<std::vector<SpriteInfo>> infos;
+  float picturePixelsPerUnit = YAMLParser::DefaultPixelsPerUnit;
+  if (description) {
+    infos = YAMLParser::ParseSpritesRect(description->Text());
+    picturePixelsPerUnit = YAMLParser::ParseSpriteSize(description->Text());
+  }
+
+  Entry entry;
+  entry.texture = texture;
+  entry.users = 1;
+  // A description without sprites is a picture used whole, like one that
+  // declares an empty list.
+  if (infos && !infos->empty()) {
+    for (const SpriteInfo& info : *infos) {
+      engine::Sprite sprite;
+      sprite.name = info.Name;
+      sprite.texture = texture;
+      sprite.rect = info.Rect;
+      sprite.pivot = {0.5f, 0.5f};
+      // A sprite without a size of its own takes the picture's.
+      sprite.pixelsPerUnit = info.Size > 0.0f ? info.Size : picturePixelsPerUnit;
+      entry.sprites.push_back(std::move(sprite));
+    }
+  } else {
+    engine::Sprite whole = engine::Sprite::WholeTexture(texture, FileName(key));
+    whole.pixelsPerUnit = picturePixelsPerUnit;
+    entry.sprites.push_back(std::move(whole));
+  }
+  std::vector<engine::Sprite> sprites = entry.sprites;
+  _texturesFromBytes.emplace(key, std::move(entry));
+  return sprites;
+}
+
+void ResourcesLoaderBytes::UnloadAsset(const std::shared_ptr<void>& asset, AssetKind kind) {
+  if (kind != AssetKind::Texture) {
+    _default.UnloadAsset(asset, kind);
+    return;
+  }
+  for (auto it = _texturesFromBytes.begin(); it != _texturesFromBytes.end(); ++it) {
+    Entry& entry = it->second;
+    const auto twin = std::find_if(entry.twins.begin(), entry.twins.end(),
+                                   [&](const auto& t) { return t.get() == asset.get(); });
+    if (entry.texture.get() != asset.get() && twin == entry.twins.end()) continue;
+    if (twin != entry.twins.end()) entry.twins.erase(twin);
+    if (--entry.users <= 0) _texturesFromBytes.erase(it);
+    return;
+  }
+}
+
+}  // namespace tovrin

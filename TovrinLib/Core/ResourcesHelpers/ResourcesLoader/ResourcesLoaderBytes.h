@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBase.h"
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderDefault.h"
+#include "TovrinLib/Core/ResourcesHelpers/TextureWrapMode.h"
+
+namespace tovrin {
+
+// Pictures are raw image files in the resource folder, decoded here, and cut
+// into sprites by the description beside each (P.png with P.png.meta, read by
+// YAMLParser). Everything else loads as with the default loader.
+//
+// Decoded pictures are shared by everyone who loads the same path, and
+// counted: each Load of a texture that is already decoded, and the first
+// ExtractSprites of a picture, is one user; each Unload of that texture lets
+// one go. The texture and its sprites are released when the last user
+// unloads them, so two pages that show the same picture never pull it from
+// under each other.
+class ResourcesLoaderBytes : public ResourcesLoaderBase {
+ public:
+  static constexpr std::array<std::string_view, 7> kPictureExtensions{".png", ".jpg", ".jpeg", ".bmp",
+                                                                      ".tif", ".tga", ".psd"};
+
+  explicit ResourcesLoaderBytes(engine::Scene& scene);
+
+  using ResourcesLoaderBase::Unload;
+
+  std::vector<engine::Sprite> ExtractSprites(std::string_view path,
+                                             const std::shared_ptr<engine::Texture>& texture) override;
+  void SetNavigationController(NavigationControllerBase* navigationController) override {}
+
+  // The wrap mode the picture's description asked for (the engine's textures
+  // clamp; the setting is kept for whoever tiles).
+  static TextureWrapMode WrapModeOf(const engine::Texture& texture);
+
+  // How many users hold the picture decoded for `path`; 0 when it is not held.
+  static int UserCount(std::string_view path);
+  // Drops every decoded picture; for a scene that ends, and for tests.
+  static void ForgetAll();
+
+ protected:
+  std::shared_ptr<void> LoadAsset(std::string_view path, AssetKind kind) override;
+  void UnloadAsset(const std::shared_ptr<void>& asset, AssetKind kind) override;
+
+ private:
+  struct Entry {
+    std::shared_ptr<engine::Texture> texture;
+    std::vector<engine::Sprite> sprites;
+    int users = 0;
+    // Textures of the same picture decoded by callers that loaded it before it
+    // was cut: they count as users of this entry.
+    std::vector<std::shared_ptr<engine::Texture>> twins;
+  };
+
+  std::shared_ptr<engine::Texture> LoadTexture(const std::string& path);
+  // The first description path + extension + ".meta" that exists.
+  std::shared_ptr<engine::TextAsset> FindDescription(const std::string& path) const;
+  static std::string PictureKey(std::string_view path);
+
+  // Shared by every instance: the pictures decoded and cut into sprites.
+  static std::map<std::string, Entry, std::less<>> _texturesFromBytes;
+
+  ResourcesLoaderDefault _default;
+};
+
+}  // namespace tovrin
