@@ -43,6 +43,8 @@ class DrawList {
   void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
 
   // Any triangles: `indices` index into `vertices`, three per triangle.
+  // Rectangles go through AddQuad, which lays them out the way the software
+  // renderer draws fastest and right.
   void AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
                     std::span<const std::int32_t> indices);
 

@@ -92,7 +92,10 @@ std::optional<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes,
     }
     at += 2 + std::size_t{length};
     if (marker == 0xDA) {  // start of scan: entropy-coded data follows
-      if (!sawFrame) break;
+      if (!sawFrame) {
+        error = "the JPEG has no frame header";
+        return std::nullopt;
+      }
       for (; at + 1 < bytes.size(); ++at) {
         if (bytes[at] != 0xFF) continue;
         const std::uint8_t next = bytes[at + 1];
@@ -104,7 +107,7 @@ std::optional<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes,
       if (at + 1 >= bytes.size()) break;
     }
   }
-  error = sawFrame ? "the JPEG is cut off" : "the JPEG has no frame header";
+  error = "the JPEG is cut off";
   return std::nullopt;
 }
 

@@ -91,34 +91,49 @@ void Physics2D::OnFixedStep(Scene& scene) {
 
   struct Entry {
     Collider2D* collider;
+    std::size_t order;  // when it was enabled, among the others
     Collider2D::Shape shape;
     Rect bounds;
   };
   std::vector<Entry> entries;
   entries.reserve(_colliders.size());
-  for (const Ref<Collider2D>& ref : _colliders) {
-    Collider2D* collider = ref.Get();
+  for (std::size_t order = 0; order < _colliders.size(); ++order) {
+    Collider2D* collider = _colliders[order].Get();
     if (!collider || !collider->IsActiveAndEnabled()) continue;
     Collider2D::Shape shape = collider->WorldShape();
     const Rect bounds = Collider2D::ShapeBounds(shape);
-    entries.push_back({collider, shape, bounds});
+    entries.push_back({collider, order, shape, bounds});
   }
-  // Sweep along x: only boxes whose x ranges meet are compared. The sort is
-  // stable, so that contacts (and their events) come in the same order on
-  // every run.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.bounds.XMin() < b.bounds.XMin(); });
+  // Sweep along x: only areas whose x ranges meet are compared.
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.bounds.XMin() < b.bounds.XMin() || (a.bounds.XMin() == b.bounds.XMin() && a.order < b.order);
+  });
 
-  std::vector<Contact> current;
+  struct Found {
+    std::size_t first;
+    std::size_t second;
+    Collider2D* a;
+    Collider2D* b;
+  };
+  std::vector<Found> found;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size() && entries[j].bounds.XMin() <= entries[i].bounds.XMax(); ++j) {
-      const Entry& a = entries[i];
-      const Entry& b = entries[j];
-      if (!a.bounds.Overlaps(b.bounds) || !CanMeet(*a.collider, *b.collider)) continue;
-      if (!Collider2D::ShapesOverlap(a.shape, b.shape)) continue;
-      current.push_back({Ref<Collider2D>(a.collider), Ref<Collider2D>(b.collider), a.collider, b.collider});
+      const Entry* a = &entries[i];
+      const Entry* b = &entries[j];
+      if (!a->bounds.Overlaps(b->bounds) || !CanMeet(*a->collider, *b->collider)) continue;
+      if (!Collider2D::ShapesOverlap(a->shape, b->shape)) continue;
+      if (b->order < a->order) std::swap(a, b);
+      found.push_back({a->order, b->order, a->collider, b->collider});
     }
   }
+  // Contacts, and so their events, come in the order the colliders were
+  // enabled, whatever their places: the same on every run.
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return x.first < y.first || (x.first == y.first && x.second < y.second);
+  });
+  std::vector<Contact> current;
+  current.reserve(found.size());
+  for (const Found& f : found) current.push_back({Ref<Collider2D>(f.a), Ref<Collider2D>(f.b), f.a, f.b});
 
   std::vector<Notice> notices;
   for (const Contact& old : _contacts) {

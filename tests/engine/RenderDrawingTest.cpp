@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/Color32.h"
+#include "engine/DrawList.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::DrawList;
+using engine::Image;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vertex;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kGreen{0, 255, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+const Color32 kYellow{255, 255, 0, 255};
+const Color32 kWhite{255, 255, 255, 255};
+const Color32 kBlack{0, 0, 0, 255};
+
+// Top-left red, top-right green, bottom-left blue, bottom-right yellow, as
+// the picture's rows run (top row first). Large enough that the software
+// renderer's triangles, which may sample up to one texel off, still land in
+// the right quadrant.
+Image Quadrants() {
+  constexpr int kSide = 16;
+  Image image(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool top = y < kSide / 2, left = x < kSide / 2;
+      image.SetPixel(x, y, (top ? (left ? kRed : kGreen) : (left ? kBlue : kYellow)).ToColor());
+    }
+  }
+  return image;
+}
+
+// A quad's corners (bottom-left, top-left, top-right, bottom-right) from a
+// centre, half-size and a 2x2 linear map, with the whole texture on it.
+std::array<Vertex, 4> Quad(Vector2 center, Vector2 half, std::array<float, 4> m = {1, 0, 0, 1},
+                           Color32 color = kWhite) {
+  const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  std::array<Vertex, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 p{m[0] * local[i].x + m[1] * local[i].y, m[2] * local[i].x + m[3] * local[i].y};
+    corners[i] = {center + p, color, uv[i]};
+  }
+  return corners;
+}
+
+class RenderDrawingTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer = engine::sdl::SdlRenderer::Offscreen(kWidth, kHeight);
+  DrawList list;
+
+  void SetUp() override {
+    ASSERT_TRUE(renderer);
+    renderer->SetClearColor(Color::Black());
+    renderer->BeginFrame();
+  }
+
+  // The pixel at x from the left, y from the BOTTOM of the screen.
+  Color32 At(const Image& frame, int x, int y) const {
+    const std::uint8_t* p = frame.Row(frame.Height() - 1 - y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  Image Draw() {
+    renderer->Submit(list);
+    return renderer->ReadPixels();
+  }
+};
+
+TEST_F(RenderDrawingTest, ScreenOriginIsTheBottomLeftAndTheTextureTopIsUp) {
+  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+  texture->SetFilter(engine::TextureFilter::Point);
+  // A 20x20 quad in the lower-left part of the screen.
+  list.AddQuad(texture.get(), Quad({10, 10}, {10, 10}));
+  const Image frame = Draw();
+
+  EXPECT_EQ(At(frame, 4, 15), kRed);     // upper left
+  EXPECT_EQ(At(frame, 15, 15), kGreen);  // upper right
+  EXPECT_EQ(At(frame, 4, 4), kBlue);     // lower left
+  EXPECT_EQ(At(frame, 15, 4), kYellow);  // lower right
+  EXPECT_EQ(At(frame, 30, 30), kBlack);  // nothing drawn there
+}
+
+struct Transform {
+  const char* name;
+  std::array<float, 4> m;
+  // Colours seen at the upper-left, upper-right, lower-left and lower-right of the drawn square.
+  std::array<Color32, 4> seen;
+};
+
+TEST_F(RenderDrawingTest, MirroredFlippedAndRotatedQuadsShowTheTextureTransformed) {
+  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+  texture->SetFilter(engine::TextureFilter::Point);
+  const Transform cases[] = {
+      {"identity", {1, 0, 0, 1}, {kRed, kGreen, kBlue, kYellow}},
+      {"mirrored (scale x -1)", {-1, 0, 0, 1}, {kGreen, kRed, kYellow, kBlue}},
+      {"flipped (scale y -1)", {1, 0, 0, -1}, {kBlue, kYellow, kRed, kGreen}},
+      {"both (rotated 180)", {-1, 0, 0, -1}, {kYellow, kBlue, kGreen, kRed}},
+      // Counter-clockwise by 90 degrees: the texture's top-left goes to the lower left.
+      {"rotated 90", {0, -1, 1, 0}, {kGreen, kYellow, kRed, kBlue}},
+      {"non-uniform scale 2 x 0.5", {2, 0, 0, 0.5f}, {kRed, kGreen, kBlue, kYellow}},
+  };
+  for (const Transform& t : cases) {
+    SCOPED_TRACE(t.name);
+    renderer->BeginFrame();
+    list.Clear();
+    list.AddQuad(texture.get(), Quad({32, 24}, {10, 10}, t.m));
+    const Image frame = Draw();
+    // Probe inside each quadrant of the drawn area's bounds.
+    const float sx = std::fabs(t.m[0] + t.m[1]) * 5, sy = std::fabs(t.m[2] + t.m[3]) * 5;
+    const int dx = static_cast<int>(sx), dy = static_cast<int>(sy);
+    EXPECT_EQ(At(frame, 32 - dx, 24 + dy), t.seen[0]);
+    EXPECT_EQ(At(frame, 32 + dx, 24 + dy), t.seen[1]);
+    EXPECT_EQ(At(frame, 32 - dx, 24 - dy), t.seen[2]);
+    EXPECT_EQ(At(frame, 32 + dx, 24 - dy), t.seen[3]);
+  }
+}
+
+TEST_F(RenderDrawingTest, VertexColourTintsAndItsAlphaBlendsOverWhatIsBelow) {
+  const auto white = renderer->CreateTexture(Image(4, 4, Color::White()), "white");
+  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kBlue));
+  list.AddQuad(white.get(), Quad({16, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 0, 0, 255}));
+  list.AddQuad(white.get(), Quad({48, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 255, 255, 128}));
+  const Image frame = Draw();
+
+  EXPECT_EQ(At(frame, 16, 24), kRed);
+  const Color32 half = At(frame, 48, 24);  // white at half opacity over blue
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.g, 128, 2);
+  EXPECT_NEAR(half.b, 255, 2);
+  EXPECT_EQ(At(frame, 2, 2), kBlue);
+}
+
+TEST_F(RenderDrawingTest, ClipRectangleKeepsDrawingInsideIt) {
+  list.SetClip(Rect(8, 4, 16, 10));  // bottom-left origin, like everything else
+  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kGreen));
+  list.SetClip(Rect(40, 40, 0, 5));  // nothing visible
+  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kRed));
+  const Image frame = Draw();
+
+  EXPECT_EQ(At(frame, 8, 4), kGreen);
+  EXPECT_EQ(At(frame, 23, 13), kGreen);
+  EXPECT_EQ(At(frame, 7, 4), kBlack);
+  EXPECT_EQ(At(frame, 24, 13), kBlack);
+  EXPECT_EQ(At(frame, 8, 14), kBlack);
+  EXPECT_EQ(At(frame, 8, 3), kBlack);
+  EXPECT_EQ(At(frame, 40, 42), kBlack);
+}
+
+TEST_F(RenderDrawingTest, ConsecutiveQuadsOfOneTextureAndClipAreOneDrawCall) {
+  const auto a = renderer->CreateTexture(Image(2, 2, Color::White()), "a");
+  const auto b = renderer->CreateTexture(Image(2, 2, Color::White()), "b");
+  for (int i = 0; i < 100; ++i) list.AddQuad(a.get(), Quad({float(i % 60), 5}, {1, 1}));
+  EXPECT_EQ(list.Batches().size(), 1u);
+  list.AddQuad(b.get(), Quad({5, 5}, {1, 1}));
+  list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
+  list.SetClip(Rect(0, 0, 10, 10));
+  list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
+  EXPECT_EQ(list.Batches().size(), 4u);
+
+  Draw();
+  EXPECT_EQ(renderer->FrameStats().drawCalls, 4);
+  EXPECT_EQ(renderer->FrameStats().triangles, 206);
+  renderer->BeginFrame();
+  EXPECT_EQ(renderer->FrameStats().drawCalls, 0);
+}
+
+TEST_F(RenderDrawingTest, TrianglesOutsideTheirVerticesAreDropped) {
+  const std::array<Vertex, 3> triangle = {
+      Vertex{{0, 0}, kRed, {}}, Vertex{{0, 40}, kRed, {}}, Vertex{{40, 0}, kRed, {}}};
+  const std::int32_t indices[] = {0, 1, 2, 0, 1, 7, 2, 1};
+  list.AddTriangles(nullptr, triangle, indices);
+  EXPECT_EQ(list.Indices().size(), 3u);
+  const Image frame = Draw();
+  EXPECT_EQ(At(frame, 5, 5), kRed);
+  EXPECT_EQ(At(frame, 35, 35), kBlack);
+}
+
+TEST_F(RenderDrawingTest, EmptyAndForeignTexturesDrawNothing) {
+  engine::LogCapture log;
+  const auto empty = renderer->CreateTexture(Image(), "nothing");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->Empty());
+  auto other = engine::sdl::SdlRenderer::Offscreen(8, 8);
+  const auto foreign = other->CreateTexture(Image(2, 2, Color::White()), "foreign");
+
+  list.AddQuad(empty.get(), Quad({32, 24}, {30, 20}));
+  list.AddQuad(foreign.get(), Quad({32, 24}, {30, 20}));
+  const Image frame = Draw();
+  EXPECT_EQ(At(frame, 32, 24), kBlack);
+  EXPECT_EQ(renderer->FrameStats().drawCalls, 0);
+}
+
+TEST_F(RenderDrawingTest, TexturesOutliveTheirRendererHarmlessly) {
+  auto texture = renderer->CreateTexture(Image(2, 2, Color::White()), "kept");
+  renderer.reset();
+  texture->SetFilter(engine::TextureFilter::Point);
+  EXPECT_EQ(texture->Width(), 2);
+  texture.reset();  // no crash, nothing freed twice (the sanitizers watch)
+  renderer = engine::sdl::SdlRenderer::Offscreen(kWidth, kHeight);
+}
+
+TEST_F(RenderDrawingTest, ResizingTheOffscreenTargetKeepsTheTextures) {
+  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+  texture->SetFilter(engine::TextureFilter::Point);
+  ASSERT_TRUE(renderer->ResizeOffscreen(100, 30));
+  EXPECT_EQ(renderer->OutputWidth(), 100);
+  EXPECT_EQ(renderer->OutputHeight(), 30);
+  renderer->BeginFrame();
+  list.AddQuad(texture.get(), Quad({90, 20}, {10, 10}));
+  const Image frame = Draw();
+  ASSERT_EQ(frame.Width(), 100);
+  EXPECT_EQ(At(frame, 95, 25), kGreen);
+  EXPECT_EQ(At(frame, 85, 15), kBlue);
+}
+
+TEST_F(RenderDrawingTest, TextureCountShowsEveryTextureMade) {
+  const long long before = renderer->TexturesCreated();
+  renderer->CreateTexture(Image(1, 1, Color::White()));
+  renderer->CreateTexture(Image(1, 1, Color::White()));
+  renderer->CreateTexture(Image());  // empty: nothing made
+  EXPECT_EQ(renderer->TexturesCreated(), before + 2);
+  EXPECT_EQ(renderer->FrameStats().texturesCreated, 2);
+}
+
+TEST(Sprite, UvOfTheRectWithTheOriginAtTheTextureBottom) {
+  auto renderer = engine::sdl::SdlRenderer::Offscreen(4, 4);
+  engine::Sprite sprite;
+  sprite.texture = renderer->CreateTexture(Image(200, 100, Color::White()));
+  sprite.rect = Rect(50, 10, 100, 40);  // from x 50 to 150, from 10 to 50 above the bottom
+  sprite.pixelsPerUnit = 50;
+
+  EXPECT_EQ(sprite.Uv({0, 0}), Vector2(0.25f, 0.9f));
+  EXPECT_EQ(sprite.Uv({1, 1}), Vector2(0.75f, 0.5f));
+  EXPECT_EQ(sprite.WorldSize(), Vector2(2, 0.8f));
+  EXPECT_FALSE(sprite.Empty());
+
+  const engine::Sprite whole = engine::Sprite::WholeTexture(sprite.texture, "whole");
+  EXPECT_EQ(whole.rect, Rect(0, 0, 200, 100));
+  EXPECT_EQ(whole.Uv({0, 1}), Vector2(0, 0));
+  EXPECT_TRUE(engine::Sprite().Empty());
+}
+
+}  // namespace
