@@ -31,7 +31,7 @@ void Application::OnCreate() {
 
 void Application::OnDestroy() {
   if (Current == this) AppOptions = nullptr;
-  EntryPointBase::OnDestroy();
+  ApplicationBase::OnDestroy();
 }
 
 }  // namespace hickory

@@ -1,7 +1,11 @@
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 
+#include "TovrinLib/Core/Loading/LoadingPageSplashScreenBase.h"
 #include "TovrinLib/Core/LocalStorage/OptionsProviderBase.h"
 #include "TovrinLib/Core/Pages/NavigationControl.h"
+#include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
+#include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -39,15 +43,55 @@ void EntryPointBase::OnCreate() {
     page->Object().SetActive(false);
   }
 
-  if (ShowSplashScreen) OnSplashScreenStarted();
+  if (ShowSplashScreen) CreateSplashScreen();
 
   FillNotifies();
 
   if (platform.ScreenWidth() <= kLowQualityMaxWidth) platform.DecreaseQualityLevel();
 }
 
+void EntryPointBase::CreateSplashScreen() {
+  const engine::Template& prefab = Current ? Current->SplashScreenPrefab : SplashScreenPrefab;
+  SplashScreenPageBase* splash = nullptr;
+  if (prefab) {
+    engine::SceneObject& clone = SceneObjectExtendetMethods::AddChild(Scene(), &Object(), prefab, true);
+    splash = clone.GetComponent<SplashScreenPageBase>();
+    if (!splash) SceneObjectExtendetMethods::Destroy(&clone);
+  }
+  if (!splash) {
+    // Waiting for a splash that never fades would keep the game from ever
+    // counting as started: start as if no splash had been asked for.
+    engine::Log::Error(Describe() + ": ShowSplashScreen is set but SplashScreenPrefab '" + prefab.Name() +
+                       "' has no splash screen; starting without one");
+    ShowSplashScreen = false;
+    return;
+  }
+
+  SplashScreen = splash;
+  splash->StartHideEvent.Add([this] { OnFinishHideSplashScreen(); });
+  OnSplashScreenStarted();
+}
+
 void EntryPointBase::OnStart() {
+  CreateLoadingScreen();
   InitNavigationController();
+}
+
+void EntryPointBase::CreateLoadingScreen() {
+  if (!LoadingSplashScreenPrefab) return;
+
+  // Its active state stays as the template has it: loading-page changes show and hide it.
+  engine::SceneObject& loading = Scene().Instantiate(LoadingSplashScreenPrefab, &Object());
+  Loading = loading;
+  loading.SetName(kLoadingScreenName);
+  loading.SetLocalScale(engine::Vector3::One());
+  loading.SetLocalPosition(engine::Vector3::Zero());
+  if (auto* screen = loading.GetComponent<LoadingPageSplashScreenBase>()) {
+    screen->Init();
+  } else {
+    engine::Log::Error(Describe() + ": the loading screen template '" + LoadingSplashScreenPrefab.Name() +
+                       "' has no loading screen; loading-page changes slide instead");
+  }
 }
 
 void EntryPointBase::InitResourcesLoader() {}
@@ -55,12 +99,15 @@ void EntryPointBase::InitResourcesLoader() {}
 void EntryPointBase::FillNotifies() {}
 
 void EntryPointBase::OnAppStarted() {
+  if (NavigationController) NavigationController->RunStartPage();
   if (AppStarted) AppStarted();
 }
 
 void EntryPointBase::OnFinishHideSplashScreen() { OnAppStarted(); }
 
-void EntryPointBase::OnSplashScreenStarted() {}
+void EntryPointBase::OnSplashScreenStarted() {
+  if (SplashScreenPageBase* splash = SplashScreen.Get()) splash->StartHide();
+}
 
 void EntryPointBase::Log(const std::string& text) { engine::Log::Info(text); }
 

@@ -17,6 +17,9 @@ class NavigationControl;
 class NavigationControllerBase;
 class OptionsProviderBase;
 class ResourcesLoaderBase;
+class SplashScreenPageBase;
+class UIButtonLockableBase;
+class UIButtonSimpleBase;
 
 // The application object's script: builds the global services, publishes them
 // in the registry below, and fixes the order in which the game starts.
@@ -59,6 +62,8 @@ class EntryPointBase : public engine::Component {
   std::vector<std::string> Promos;
 
   // --- Run time ------------------------------------------------------------
+  // The splash, while it shows.
+  engine::Ref<SplashScreenPageBase> SplashScreen;
   std::function<void()> ReturnFromStoreAction;
   std::function<void()> AppStarted;
 
@@ -70,6 +75,10 @@ class EntryPointBase : public engine::Component {
   virtual void OnFinishHideSplashScreen();
   virtual void OnSplashScreenStarted();
   virtual void InitNavigationController() = 0;
+  virtual void SetStartPage(engine::SceneObject& startPageObject) = 0;
+  // The buttons that pop-up builders put on their widgets.
+  virtual UIButtonSimpleBase& CreateUiButtonSimple(engine::SceneObject& object) = 0;
+  virtual UIButtonLockableBase& CreateUiButtonLockable(engine::SceneObject& object) = 0;
 
   void Log(const std::string& text);
   void SetReturnFromStoreAction(std::function<void()> action);
@@ -91,8 +100,13 @@ class EntryPointBase : public engine::Component {
   // Screens this wide or narrower get one step lower graphics quality.
   static constexpr int kLowQualityMaxWidth = 800;
   static constexpr int kTargetFrameRate = 60;
+  static constexpr const char* kLoadingScreenName = "Loading Page";
 
   std::vector<engine::Ref<NavigationControl>> _allPages;
+
+ private:
+  void CreateSplashScreen();
+  void CreateLoadingScreen();
 };
 
 }  // namespace tovrin

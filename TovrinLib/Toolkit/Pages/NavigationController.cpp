@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "toolkit/Panel.h"
 
 namespace tovrin {
 
@@ -220,6 +221,7 @@ void NavigationController::CompleteSlide(const Change& change) {
   if (NavigationControl* next = change.next.Get()) {
     next->Object().SetLocalPosition(engine::Vector3::Zero());
     CallPage(*next, "OnNavigatedToCompleted", [&] { next->OnNavigatedToCompleted(); });
+    if (auto* panel = next->Object().GetComponent<toolkit::Panel>()) panel->MarkForRebuild();
   }
 
   NavigationControl* current = change.current.Get();

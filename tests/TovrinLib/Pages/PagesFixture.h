@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
+#include "TovrinLib/Toolkit/Application/ApplicationBase.h"
 #include "TovrinLib/Core/Loading/LoadingPageSplashScreen.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
 #include "TovrinLib/Core/Popup/PopUpBase.h"
@@ -24,10 +25,7 @@ using Journal = std::vector<std::string>;
 
 // The application's configuration without its start-up: the fixture builds
 // the pages and the controller itself.
-class ConfigOnly : public tovrin::EntryPointBase {
- public:
-  void InitNavigationController() override {}
-};
+class ConfigOnly : public tovrin::ApplicationBase {};
 
 // A page that writes each lifecycle call into the journal as "name:Call".
 class JournalPage : public tovrin::PageBase {

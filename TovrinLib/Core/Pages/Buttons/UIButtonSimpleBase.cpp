@@ -1,0 +1,7 @@
+#include "TovrinLib/Core/Pages/Buttons/UIButtonSimpleBase.h"
+
+namespace tovrin {
+
+void UIButtonSimpleBase::HandleUsersAction() { Click.Raise(*this); }
+
+}  // namespace tovrin

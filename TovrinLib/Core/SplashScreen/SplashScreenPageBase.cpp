@@ -1,0 +1,55 @@
+#include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
+
+#include "TovrinLib/Core/Animations/DoubleAnimation.h"
+#include "TovrinLib/Core/Animations/Storyboard.h"
+#include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Scene.h"
+
+namespace tovrin {
+
+std::shared_ptr<engine::Texture> SplashScreenPageBase::LoadingTextValue;
+
+void SplashScreenPageBase::OnStartHideEvent() { StartHideEvent.Raise(); }
+
+void SplashScreenPageBase::OnFinishHideEvent() { FinishHideEvent.Raise(); }
+
+void SplashScreenPageBase::StartHide(engine::Duration timeToShow) {
+  TimeToShowSeconds = static_cast<float>(engine::DurationToSeconds(timeToShow));
+  StartHide();
+}
+
+void SplashScreenPageBase::StartHide() {
+  if (DispatcherTimer* counting = _showTimer.Get()) Scene().Destroy(*counting);
+
+  DispatcherTimer& timer = Object().AddComponent<DispatcherTimer>();
+  timer.Interval = engine::SecondsToDuration(TimeToShowSeconds);
+  timer.Tick.Add([this](DispatcherTimer& ticked) {
+    Scene().Destroy(ticked);
+    BeginFade();
+  });
+  _showTimer = timer;
+  timer.Begin();
+}
+
+void SplashScreenPageBase::BeginFade() {
+  auto fade = std::make_shared<DoubleAnimation>();
+  fade->From = 1.0f;
+  fade->To = 0.0f;
+  fade->Duration = engine::SecondsToDuration(TimeToDissolutionSeconds);
+  fade->Tick.Add([this](float value) { AnimationTick.Raise(value); });
+
+  Storyboard& storyboard = Object().AddComponent<Storyboard>();
+  storyboard.Children.push_back(std::move(fade));
+  storyboard.Completed.Add([this](Storyboard&) {
+    OnFinishHideEvent();
+    FinalizeSpalsh();
+  });
+  _fade = storyboard;
+
+  OnStartHideEvent();
+  storyboard.Begin();
+}
+
+void SplashScreenPageBase::FinalizeSpalsh() { Scene().Destroy(Object()); }
+
+}  // namespace tovrin

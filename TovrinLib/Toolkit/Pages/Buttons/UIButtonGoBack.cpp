@@ -1,0 +1,9 @@
+#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoBack.h"
+
+#include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+
+namespace tovrin {
+
+void UIButtonGoBack::Navigate(NavigationControllerBase& navigation) { navigation.GoBack(std::any(), LoadType()); }
+
+}  // namespace tovrin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonNavigationBase.h"
+
+namespace tovrin {
+
+// Goes home, to the start page.
+class UIButtonGoHome : public UIButtonNavigationBase {
+ public:
+  std::string TypeName() const override { return "UIButtonGoHome"; }
+
+ protected:
+  void Navigate(NavigationControllerBase& navigation) override;
+};
+
+}  // namespace tovrin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "TovrinLib/Core/Pages/Buttons/UIImageButtonSimpleBase.h"
+#include "engine/Ref.h"
+#include "toolkit/Atlas.h"
+#include "toolkit/SpriteWidget.h"
+
+namespace toolkit {
+class TouchListener;
+}
+
+namespace tovrin {
+
+// The image button on the sprite widget of its own object.
+class UIImageButtonSimple : public UIImageButtonSimpleBase {
+ public:
+  std::shared_ptr<const toolkit::Atlas> Atlas;
+  engine::Ref<toolkit::SpriteWidget> TargetUiSprite;
+
+  void OnPress(bool pressed) override;
+
+  std::string TypeName() const override { return "UIImageButtonSimple"; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowSprite(const std::string& name);
+
+  engine::Ref<toolkit::TouchListener> _listener;
+  std::uint64_t _pressListener = 0;
+  // The scene's own sprite, shown on release when no normal sprite is named.
+  std::string _sceneSpriteName;
+  bool _pressed = false;
+};
+
+}  // namespace tovrin
