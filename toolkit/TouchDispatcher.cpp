@@ -96,6 +96,7 @@ void TouchDispatcher::Down(std::int64_t id, engine::Vector2 screen) {
 
   if (TouchListener* listener = ListenerOf(pointer.target)) {
     ++listener->_pressCount;
+    listener->_pointerPosition = screen;
     listener->Press.Raise(*hit, true);
   }
 }
@@ -112,7 +113,10 @@ void TouchDispatcher::Moved(Pointer& pointer, engine::Vector2 screen) {
   const bool over = IsOver(*target, screen);
   pointer.over = over;
 
-  if (TouchListener* listener = ListenerOf(target)) listener->Drag.Raise(*target, delta);
+  if (TouchListener* listener = ListenerOf(target)) {
+    listener->_pointerPosition = screen;
+    listener->Drag.Raise(*target, delta);
+  }
   if (wasOver == over || !Find(id)) return;
   if (TouchListener* listener = ListenerOf(target)) {
     if (over) {
@@ -138,6 +142,7 @@ void TouchDispatcher::Up(std::int64_t id, engine::Vector2 screen, bool canClick)
     return;
   }
   listener->_pressCount = std::max(0, listener->_pressCount - 1);
+  listener->_pointerPosition = screen;
   const bool click = canClick && HitTest(screen) == target.Get();
   listener->Press.Raise(*target, false);
   if (target) listener->Release.Raise(*target);

@@ -28,11 +28,14 @@ class TouchListener : public engine::Component {
 
   // Held by at least one pointer.
   bool IsPressed() const { return _pressCount > 0; }
+  // Screen position of the pointer whose event is being raised (or was last).
+  engine::Vector2 PointerPosition() const { return _pointerPosition; }
 
  private:
   friend class TouchDispatcher;
 
   int _pressCount = 0;
+  engine::Vector2 _pointerPosition;
 };
 
 }  // namespace toolkit
