@@ -49,10 +49,10 @@ void DropPointer(Map& map, const void* asset) {
 
 Resources::Resources(fs::path root) : _root(std::move(root)) {}
 
-fs::path Resources::FindRoot(const fs::path& executable, const fs::path& chosen) {
+fs::path Resources::FindRoot(const fs::path& executableFolder, const fs::path& chosen) {
   if (!chosen.empty()) return IsFolder(chosen) ? chosen : fs::path();
-  if (!executable.empty()) {
-    const fs::path beside = executable.parent_path() / kAssetsFolder;
+  if (!executableFolder.empty()) {
+    const fs::path beside = executableFolder / kAssetsFolder;
     if (IsFolder(beside)) return beside;
   }
   const fs::path source = fs::path(HICKORY_SOURCE_DIR) / kAssetsFolder;

@@ -54,7 +54,7 @@ class Resources {
   // Where the resources are: `chosen` when given (--assets DIR), else an
   // assets/ folder beside the executable, else the source tree's. Empty when
   // none of them exists.
-  static std::filesystem::path FindRoot(const std::filesystem::path& executable,
+  static std::filesystem::path FindRoot(const std::filesystem::path& executableFolder,
                                         const std::filesystem::path& chosen = {});
 
   const std::filesystem::path& Root() const { return _root; }

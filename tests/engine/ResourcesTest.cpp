@@ -54,7 +54,7 @@ TEST_F(ResourcesTest, FindsTheRootThatWasChosenOrTheSourceTree) {
   EXPECT_EQ(Resources::FindRoot({}), fs::path(HICKORY_SOURCE_DIR) / "assets");
 
   fs::create_directories(root / "bin" / "assets");
-  EXPECT_EQ(Resources::FindRoot(root / "bin" / "hickory"), root / "bin" / "assets");
+  EXPECT_EQ(Resources::FindRoot(root / "bin"), root / "bin" / "assets");
 }
 
 TEST_F(ResourcesTest, PathsThatCouldLeaveTheFolderAreRefused) {
