@@ -36,7 +36,7 @@ bool HeadlessBackend::BeginFrame(Scene& scene) {
     scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
   }
   _resize.reset();
-  if (_focus) scene.SetFocus(*_focus);
+  if (_focus && *_focus != scene.HasFocus()) scene.SetFocus(*_focus);
   if (_paused && *_paused != scene.Paused()) scene.SetPaused(*_paused);
   _focus.reset();
   _paused.reset();

@@ -46,6 +46,7 @@ class SdlBackend : public Backend {
   bool Fullscreen() const;
   void SetFullscreen(bool fullscreen);
   bool CloseRequested() const { return _closeRequested; }
+  SDL_Window* Window() const { return _window; }
 
  private:
   void UpdateScreen(Scene& scene);
