@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace hickory {
@@ -53,6 +54,53 @@ struct GameConsts {
   static constexpr std::string_view SoundIntro = "VoiceOvers/intro";
   static constexpr std::string_view SoundDigitalFolder = "VoiceOvers/digital";
   static constexpr std::string_view SoundDigitalIntroFolder = "VoiceOvers/digital_intro";
+
+  // Every path above, for checks that walk them all.
+  static constexpr std::string_view All[] = {
+      SoundCheeseExposed,
+      SoundTime1,
+      SoundTime2,
+      SoundTime3,
+      SoundTime4,
+      SoundJarCoverSlideOff,
+      SoundTakeItemClick,
+      SoundCheeseDroped,
+      SoundBaloonExplode,
+      SoundInsertFinalCoin,
+      SoundInsertCoin,
+      SoundDrawerWithBatteryOpen,
+      SoundLiftRaise,
+      SoundBatteryInsert,
+      SoundSuccessInSettingTime,
+      SoundClockArrowsRotate,
+      SoundClockArrowsRotate2,
+      SoundDigitalClockButton,
+      SoundSafeHandleRotate,
+      SoundMouseEatingCheese,
+      SoundDoorOpens,
+      SoundIntro1X1,
+      SoundIntro2X1,
+      SoundIntro3X1,
+      SoundIntro4X1,
+      SoundTasks1X1,
+      SoundTasks1X2,
+      SoundTasks1X3,
+      SoundTasks2X1,
+      SoundTasks2X2,
+      SoundTasks2X3,
+      SoundTasks3X1,
+      SoundTasks3X2,
+      SoundTasks3X3,
+      SoundTasks4X1,
+      SoundTasks4X2,
+      SoundTasks4X3,
+      SoundIncorectFolder,
+      SoundCorrectFolder,
+      SoundQuestionsFolder,
+      SoundIntro,
+      SoundDigitalFolder,
+      SoundDigitalIntroFolder,
+  };
 
   // How many of each numbered clip exist: Praise1..7, Incorrect1..3.
   static constexpr int CorrectSoundsCount = 7;
