@@ -5,20 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "hickory/Application.h"
 #include "hickory/TasksManagers/ModuleStarter.h"
 
 namespace {
 
 using hickory::ModuleStarter;
-
-// Only its fields matter here: it never joins a scene.
-class HostedApplication : public tovrin::EntryPointBase {
- public:
-  void InitNavigationController() override {}
-};
 
 engine::Template Named(const char* name) {
   return engine::Template(name, [](engine::Scene&, engine::SceneObject& parent) -> engine::SceneObject& {
@@ -47,7 +41,7 @@ TEST(ModuleStarterTest, StartingAnyExerciseChangesNothingInAGameThatStandsAlone)
 }
 
 TEST(ModuleStarterTest, PreparingTheAppForAHostTurnsOffTheSplashAndTheLoadingScreen) {
-  HostedApplication application;
+  hickory::Application application;  // before start-up: it has joined no scene yet
   application.ShowSplashScreen = true;
   application.SplashScreenPrefab = Named("Splash");
   application.LoadingSplashScreenPrefab = Named("Loading");
