@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -135,6 +136,35 @@ TEST(GameConstsTest, EveryCommittedAssetLoads) {
   }
   EXPECT_GT(clips, 100);
   EXPECT_GE(pictures, descriptions);
+}
+
+// Every page of art is packed, and its atlases hold exactly the page's
+// sprites: an atlas left behind by a change to the art shows here.
+TEST(GameConstsTest, AtlasesHoldEverySpriteOfTheirArt) {
+  const fs::path art = fs::path(HICKORY_SOURCE_DIR) / "assets-src" / "art";
+  if (!fs::exists(art)) GTEST_SKIP() << "no art sources";
+  for (const auto& page : fs::directory_iterator(art)) {
+    if (!page.is_directory()) continue;
+    std::set<std::string> svgs;
+    for (const auto& file : fs::directory_iterator(page.path())) {
+      if (file.path().extension() == ".svg") svgs.insert(file.path().stem().string());
+    }
+    if (svgs.empty()) continue;
+    std::string name = page.path().filename().string();
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+
+    std::set<std::string> packed;
+    for (int n = 1;; ++n) {
+      const fs::path meta = AssetsRoot() / "Atlases" / (name + (n == 1 ? "" : "_" + std::to_string(n)) + ".png.meta");
+      const auto bytes = engine::Resources::ReadFile(meta);
+      if (!bytes) break;
+      const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+      for (const tovrin::SpriteInfo& sprite : tovrin::YAMLParser::ParseSpritesRect(text).value_or(std::vector<tovrin::SpriteInfo>{})) {
+        packed.insert(sprite.Name);
+      }
+    }
+    EXPECT_EQ(packed, svgs) << "Atlases/" << name << " (run tools/atlas/build-atlases)";
+  }
 }
 
 }  // namespace
