@@ -3,11 +3,13 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "hickory/MediaPlayer.h"
 #include "hickory/OptionsProvider.h"
 
 namespace hickory {
 
 OptionsProvider* Application::AppOptions = nullptr;
+hickory::MediaPlayer* Application::AppMediaPlayer = nullptr;
 
 Application::Application() = default;
 Application::~Application() = default;
@@ -27,10 +29,19 @@ void Application::OnCreate() {
   Options = _options.get();
 
   EntryPointBase::OnCreate();
+
+  // Last, once the loader exists: nothing during the library's start-up may
+  // reach a media player yet.
+  _mediaPlayer = std::make_unique<hickory::MediaPlayer>(Object(), std::string(kSoundsFolder));
+  AppMediaPlayer = _mediaPlayer.get();
+  MediaPlayer = _mediaPlayer.get();
 }
 
 void Application::OnDestroy() {
-  if (Current == this) AppOptions = nullptr;
+  if (Current == this) {
+    AppOptions = nullptr;
+    AppMediaPlayer = nullptr;
+  }
   ApplicationBase::OnDestroy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "TovrinLib/Toolkit/Application/ApplicationBase.h"
 
@@ -10,6 +11,7 @@ class KeyValueStore;
 
 namespace hickory {
 
+class MediaPlayer;
 class OptionsProvider;
 
 // The game's application object: creates the game's option store and media
@@ -21,14 +23,18 @@ class Application : public tovrin::ApplicationBase {
 
   // The registry's typed twins: the same objects as Options and MediaPlayer.
   static OptionsProvider* AppOptions;
+  static hickory::MediaPlayer* AppMediaPlayer;
 
  protected:
+  static constexpr std::string_view kSoundsFolder = "Sounds/";
+
   void OnCreate() override;
   void OnDestroy() override;
 
  private:
   std::unique_ptr<engine::KeyValueStore> _fallbackStore;
   std::unique_ptr<OptionsProvider> _options;
+  std::unique_ptr<hickory::MediaPlayer> _mediaPlayer;
 };
 
 }  // namespace hickory

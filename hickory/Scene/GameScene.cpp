@@ -19,6 +19,8 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
 
   Application& application = root.AddComponent<Application>();
   application.ShowSplashScreen = options.showSplash;
+  // The game's pictures are PNG atlases with their descriptions beside them.
+  application.LoadType = tovrin::EntryPointBase::ResourcesLoadType::Bytes;
   FrameTemplates::Configure(application);
 
   root.SetActive(true);

@@ -4,6 +4,7 @@
 #include "TovrinLib/Core/LocalStorage/OptionsProviderBase.h"
 #include "TovrinLib/Core/Pages/NavigationControl.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderFactory.h"
 #include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "engine/Log.h"
@@ -75,6 +76,7 @@ void EntryPointBase::CreateSplashScreen() {
 void EntryPointBase::OnStart() {
   CreateLoadingScreen();
   InitNavigationController();
+  if (ResourcesLoader) ResourcesLoader->SetNavigationController(NavigationController);
 }
 
 void EntryPointBase::CreateLoadingScreen() {
@@ -94,7 +96,12 @@ void EntryPointBase::CreateLoadingScreen() {
   }
 }
 
-void EntryPointBase::InitResourcesLoader() {}
+void EntryPointBase::InitResourcesLoader() {
+  // A host that runs the game as a module may have installed its own.
+  if (ResourcesLoader) return;
+  _resourcesLoader = ResourcesLoaderFactory::Create(static_cast<std::int32_t>(LoadType), Scene());
+  ResourcesLoader = _resourcesLoader.get();
+}
 
 void EntryPointBase::FillNotifies() {}
 

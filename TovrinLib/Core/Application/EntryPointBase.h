@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -103,6 +105,8 @@ class EntryPointBase : public engine::Component {
   static constexpr const char* kLoadingScreenName = "Loading Page";
 
   std::vector<engine::Ref<NavigationControl>> _allPages;
+  // The loader InitResourcesLoader made, when no host had set one.
+  std::unique_ptr<ResourcesLoaderBase> _resourcesLoader;
 
  private:
   void CreateSplashScreen();
