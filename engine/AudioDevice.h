@@ -26,7 +26,7 @@ class AudioDevice : public FrameSystem {
 
   // Registers this device as the scene's audio service and frame system. The
   // device takes itself out again when it is destroyed, so the scene may
-  // outlive it.
+  // outlive it; the other way round, Uninstall before the scene goes.
   void Install(Scene& scene);
   void Uninstall();
 

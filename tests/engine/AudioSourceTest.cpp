@@ -32,8 +32,8 @@ class AudioSourceTest : public ::testing::Test {
 
   double Now() const { return scene.Time().UnscaledNow(); }
 
-  SimulatedAudioDevice device;
   engine::Scene scene;
+  SimulatedAudioDevice device;
   AudioSource* source = nullptr;
 };
 

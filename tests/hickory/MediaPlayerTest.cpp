@@ -54,8 +54,8 @@ class MediaPlayerTest : public ::testing::Test {
   }
   float MusicVolume() const { return player.BackgroundMusic()->Volume(); }
 
-  SimulatedAudioDevice device;
   engine::Scene scene;
+  SimulatedAudioDevice device;
   testing_support::FakeClipLoader loader;
   engine::SceneObject& root;
   MediaPlayer player;

@@ -45,8 +45,8 @@ class MediaPlayerBaseTest : public ::testing::Test {
   }
   std::vector<double> Starts(const std::string& name) const { return device.StartsOf("Sounds/" + name); }
 
-  SimulatedAudioDevice device;
   engine::Scene scene;
+  SimulatedAudioDevice device;
   testing_support::FakeClipLoader loader;
   engine::SceneObject& root;
   TestPlayer player;

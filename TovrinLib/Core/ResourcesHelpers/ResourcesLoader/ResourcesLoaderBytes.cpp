@@ -13,6 +13,7 @@
 namespace tovrin {
 
 std::map<std::string, ResourcesLoaderBytes::Entry, std::less<>> ResourcesLoaderBytes::_texturesFromBytes;
+int ResourcesLoaderBytes::_instances = 0;
 
 namespace {
 
@@ -40,7 +41,13 @@ std::string FileName(const std::string& path) { return std::filesystem::path(pat
 
 }  // namespace
 
-ResourcesLoaderBytes::ResourcesLoaderBytes(engine::Scene& scene) : ResourcesLoaderBase(scene), _default(scene) {}
+ResourcesLoaderBytes::ResourcesLoaderBytes(engine::Scene& scene) : ResourcesLoaderBase(scene), _default(scene) {
+  ++_instances;
+}
+
+ResourcesLoaderBytes::~ResourcesLoaderBytes() {
+  if (--_instances == 0) ForgetAll();
+}
 
 std::string ResourcesLoaderBytes::PictureKey(std::string_view path) {
   for (const std::string_view extension : kPictureExtensions) {

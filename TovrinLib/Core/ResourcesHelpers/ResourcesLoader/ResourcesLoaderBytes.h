@@ -28,6 +28,9 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
                                                                       ".tif", ".tga", ".psd"};
 
   explicit ResourcesLoaderBytes(engine::Scene& scene);
+  // The last loader to go takes the decoded pictures with it: they belong to
+  // a renderer that goes with the scene.
+  ~ResourcesLoaderBytes() override;
 
   using ResourcesLoaderBase::Unload;
 
@@ -65,6 +68,7 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
 
   // Shared by every instance: the pictures decoded and cut into sprites.
   static std::map<std::string, Entry, std::less<>> _texturesFromBytes;
+  static int _instances;
 
   ResourcesLoaderDefault _default;
 };
