@@ -8,57 +8,27 @@
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderDefault.h"
-#include "app/Backends.h"
+#include "app/GameSession.h"
+#include "engine/Backend.h"
 #include "engine/AudioDevice.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/headless/SimulatedAudioDevice.h"
 #include "engine/sdl/ExecutableFolder.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "engine/sdl/UserDataFolder.h"
 #include "hickory/MediaPlayer.h"
 #include "hickory/QuestionSpeaker.h"
-#include "hickory/Scene/GameScene.h"
 
 namespace hickory::app {
 
 namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
-constexpr const char* kStoreFileName = "hickory.db";
 
 std::atomic<bool> g_interrupted{false};
 
 void OnInterrupt(int) { g_interrupted = true; }
-
-std::unique_ptr<engine::KeyValueStore> OpenStore(const CommandLine& options, engine::Platform& platform) {
-  std::filesystem::path folder = options.dataDir.empty() ? engine::sdl::UserDataFolder() : options.dataDir;
-  if (folder.empty()) {
-    engine::Log::Warning("No user data folder is available; progress is kept for this run only");
-    return engine::KeyValueStore::OpenInMemory();
-  }
-  platform.SetPersistentDataPath(folder);
-  return engine::KeyValueStore::Open(folder / kStoreFileName);
-}
-
-std::filesystem::path FindAssets(const CommandLine& options) {
-  const std::filesystem::path root = engine::Resources::FindRoot(engine::sdl::ExecutableFolder(), options.assetsDir);
-  if (root.empty() && !options.assetsDir.empty()) {
-    engine::Log::Error("No assets folder at " + options.assetsDir.string());
-  } else if (root.empty()) {
-    engine::Log::Error("No assets folder beside the game or in its source tree; name one with --assets DIR");
-  }
-  return root;
-}
-
-// Headless runs hear nothing but keep the time of every clip.
-std::unique_ptr<engine::AudioDevice> OpenAudio(bool headless) {
-  if (headless) return std::make_unique<engine::headless::SimulatedAudioDevice>();
-  return engine::sdl::SdlAudioDevice::Open();
-}
 
 // The kind of time a clock shows that time in: whole, half, quarter hours or
 // five-minute steps.
@@ -79,11 +49,11 @@ int Say(const CommandLine& options) {
   }
   const int kind = options.sayKind != 0 ? options.sayKind : KindOfTime(*time);
 
-  engine::Resources resources(FindAssets(options));
+  engine::Resources resources(FindAssetsFolder(options));
   if (resources.Root().empty()) return 1;
   engine::Scene scene(options.seed ? *options.seed : 0);
   scene.SetService<engine::Resources>(&resources);
-  std::unique_ptr<engine::AudioDevice> audio = OpenAudio(options.headless);
+  std::unique_ptr<engine::AudioDevice> audio = OpenAudioDevice(options.headless);
   audio->Install(scene);
   tovrin::ResourcesLoaderDefault loader(scene);
   tovrin::EntryPointBase::ResourcesLoader = &loader;
@@ -129,48 +99,21 @@ int Run(const CommandLine& options) {
   std::signal(SIGTERM, OnInterrupt);
   if (!options.say.empty()) return Say(options);
 
-  const std::uint64_t seed = options.seed ? *options.seed : engine::Random::FromEntropy().Next();
-  int exitCode = 0;
-  {
-    // The resources outlive the scene, whose teardown may still reach them.
-    engine::Resources resources(FindAssets(options));
-    engine::Scene scene(seed);
-    scene.SetService<engine::Resources>(&resources);
-    std::unique_ptr<engine::AudioDevice> audio = OpenAudio(options.headless);
-    audio->Install(scene);
-    scene.SetStore(OpenStore(options, scene.Platform()));
+  std::unique_ptr<GameSession> session = GameSession::Open(options);
+  if (!session) return 1;
 
-    std::unique_ptr<engine::Backend> backend =
-        options.headless ? MakeHeadlessBackend(kHeadlessFrameSeconds) : MakeWindowBackend();
-    engine::BackendOptions backendOptions;
-    backendOptions.width = options.width;
-    backendOptions.height = options.height;
-    backendOptions.fullscreen = options.fullscreen;
-    backendOptions.keepLastFrame = !options.screenshot.empty();
-    if (!backend->Open(scene, backendOptions)) return 1;
-
-    GameSceneOptions sceneOptions;
-    sceneOptions.showSplash = !options.noSplash;
-    sceneOptions.startPage = options.page;
-    BuildGameScene(scene, sceneOptions);
-
-    std::uint64_t frames = 0;
-    while (!g_interrupted && !scene.Platform().QuitRequested()) {
-      if (options.frames && frames >= *options.frames) break;
-      if (!backend->BeginFrame(scene)) break;
-      scene.Step(backend->FrameSeconds());
-      backend->EndFrame(scene);
-      ++frames;
-    }
-
-    if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) {
-      engine::Log::Error("Could not save the screenshot to " + options.screenshot.string());
-      exitCode = 1;
-    }
-    backend->Close(scene);
+  std::uint64_t frames = 0;
+  while (!g_interrupted && !session->Scene().Platform().QuitRequested()) {
+    if (options.frames && frames >= *options.frames) break;
+    if (!session->Frame()) break;
+    ++frames;
   }
-  tovrin::EntryPointBase::ClearRegistry();
-  return exitCode;
+
+  if (!options.screenshot.empty() && !session->Backend().SaveScreenshot(options.screenshot)) {
+    engine::Log::Error("Could not save the screenshot to " + options.screenshot.string());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace hickory::app

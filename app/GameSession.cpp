@@ -1,0 +1,107 @@
+#include "app/GameSession.h"
+
+#include "TovrinLib/Core/Application/EntryPointBase.h"
+#include "app/Backends.h"
+#include "app/demos/ClockDemo.h"
+#include "engine/AudioDevice.h"
+#include "engine/Backend.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/headless/SimulatedAudioDevice.h"
+#include "engine/sdl/ExecutableFolder.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/UserDataFolder.h"
+#include "hickory/Scene/GameScene.h"
+
+namespace hickory::app {
+
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr const char* kStoreFileName = "hickory.db";
+
+std::unique_ptr<engine::KeyValueStore> OpenStore(const CommandLine& options, engine::Platform& platform) {
+  const std::filesystem::path folder = options.dataDir.empty() ? engine::sdl::UserDataFolder() : options.dataDir;
+  if (folder.empty()) {
+    engine::Log::Warning("No user data folder is available; progress is kept for this run only");
+    return engine::KeyValueStore::OpenInMemory();
+  }
+  platform.SetPersistentDataPath(folder);
+  return engine::KeyValueStore::Open(folder / kStoreFileName);
+}
+
+}  // namespace
+
+std::filesystem::path FindAssetsFolder(const CommandLine& options) {
+  const std::filesystem::path root = engine::Resources::FindRoot(engine::sdl::ExecutableFolder(), options.assetsDir);
+  if (root.empty() && !options.assetsDir.empty()) {
+    engine::Log::Error("No assets folder at " + options.assetsDir.string());
+  } else if (root.empty()) {
+    engine::Log::Error("No assets folder beside the game or in its source tree; name one with --assets DIR");
+  }
+  return root;
+}
+
+std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool headless) {
+  if (headless) return std::make_unique<engine::headless::SimulatedAudioDevice>();
+  return engine::sdl::SdlAudioDevice::Open();
+}
+
+namespace {
+
+bool BuildScene(engine::Scene& scene, const CommandLine& options) {
+  if (options.demo.empty()) {
+    GameSceneOptions sceneOptions;
+    sceneOptions.showSplash = !options.noSplash;
+    sceneOptions.startPage = options.page;
+    BuildGameScene(scene, sceneOptions);
+    return true;
+  }
+  if (options.demo == "clock") return BuildClockDemo(scene);
+  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock");
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
+  std::unique_ptr<GameSession> session(new GameSession());
+  session->_resources = std::make_unique<engine::Resources>(FindAssetsFolder(options));
+  session->_audio = OpenAudioDevice(options.headless);
+  const std::uint64_t seed = options.seed ? *options.seed : engine::Random::FromEntropy().Next();
+  session->_scene = std::make_unique<engine::Scene>(seed);
+
+  engine::Scene& scene = *session->_scene;
+  scene.SetService<engine::Resources>(session->_resources.get());
+  session->_audio->Install(scene);
+  scene.SetStore(OpenStore(options, scene.Platform()));
+
+  session->_backend = options.headless ? MakeHeadlessBackend(kHeadlessFrameSeconds) : MakeWindowBackend();
+  engine::BackendOptions backendOptions;
+  backendOptions.width = options.width;
+  backendOptions.height = options.height;
+  backendOptions.fullscreen = options.fullscreen;
+  backendOptions.keepLastFrame = !options.screenshot.empty();
+  if (!session->_backend->Open(scene, backendOptions)) return nullptr;
+
+  if (!BuildScene(scene, options)) return nullptr;
+  return session;
+}
+
+GameSession::~GameSession() {
+  if (_backend && _scene) _backend->Close(*_scene);
+  _scene.reset();
+  tovrin::EntryPointBase::ClearRegistry();
+}
+
+bool GameSession::Frame() {
+  if (!_backend->BeginFrame(*_scene)) return false;
+  _scene->Step(_backend->FrameSeconds());
+  _backend->EndFrame(*_scene);
+  return true;
+}
+
+}  // namespace hickory::app
