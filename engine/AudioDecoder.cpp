@@ -162,12 +162,13 @@ AudioDecoder::Result AudioDecoder::DecodeWav(std::span<const std::uint8_t> bytes
       if (!haveFormat) return Fail("the WAV data comes before its format");
       const std::uint8_t* data = chunk + 8;
       const std::size_t bytesPerSample = static_cast<std::size_t>(bits / 8);
-      const std::size_t count = size / bytesPerSample;
-      if (count == 0) return Fail("the WAV file holds no sound");
+      // Whole frames only: a sample left over belongs to no frame.
+      const std::size_t frames = size / bytesPerSample / static_cast<std::size_t>(channels);
+      if (frames == 0) return Fail("the WAV file holds no sound");
       Pcm pcm;
       pcm.sampleRate = rate;
       pcm.channels = channels;
-      pcm.samples.resize(count - count % static_cast<std::size_t>(channels));
+      pcm.samples.resize(frames * static_cast<std::size_t>(channels));
       for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         pcm.samples[i] = bits == 16 ? static_cast<std::int16_t>(ReadLe16(data + 2 * i))
                                     : static_cast<std::int16_t>((static_cast<int>(data[i]) - 128) << 8);

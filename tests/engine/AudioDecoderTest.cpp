@@ -91,6 +91,12 @@ TEST(AudioDecoderTest, BadDataGivesNoClipAndAnErrorThatNamesIt) {
       {"wav cut short", {wav.begin(), wav.begin() + 100}},
       {"wav header only", {wav.begin(), wav.begin() + 12}},
   };
+  // Stereo with one sample: not a single whole frame.
+  std::vector<std::uint8_t> lone = MakeWav(8000, 2, 0);
+  lone[40] = 2;
+  lone.push_back(1);
+  lone.push_back(0);
+  cases.push_back({"wav with a lone sample", lone});
   // An Ogg page whose body is garbage: the pages add up, Vorbis does not.
   std::vector<std::uint8_t> garbage{'O', 'g', 'g', 'S', 0, 0x06};
   garbage.resize(26, 0);
