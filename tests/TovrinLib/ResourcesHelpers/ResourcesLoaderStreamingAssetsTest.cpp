@@ -138,6 +138,10 @@ TEST_F(ResourcesLoaderStreamingAssetsTest, UnloadingABundleClosesItAndLogsIt) {
   EXPECT_TRUE(loader.GetLoadedAssetBundles().empty());
   EXPECT_FALSE(voices->IsOpen());
   loader.UnloadBundle("voices", false);  // no longer open: nothing
+
+  engine::SceneObject& object = scene.CreateObject("Promo");
+  loader.Unload(object);
+  EXPECT_FALSE(object.IsDestroyed()) << "this loader unloads assets, not objects";
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ void ResourcesLoaderStreamingAssets::UnloadAsset(const std::shared_ptr<void>& as
     _loadedAssetBundles.erase(it);
     _loadedAssetBundlesFileNames.erase(_loadedAssetBundlesFileNames.begin() + index);
   }
+  UnloadUnused();
+}
+
+void ResourcesLoaderStreamingAssets::UnloadUnused() {
   if (engine::Resources* resources = Scene().Service<engine::Resources>()) resources->UnloadUnused();
 }
 

@@ -23,6 +23,9 @@ class ResourcesLoaderStreamingAssets : public ResourcesLoaderBase {
 
   explicit ResourcesLoaderStreamingAssets(engine::Scene& scene);
 
+  // Objects are left alone; what nothing holds any more is unloaded.
+  void Unload(engine::SceneObject& object) override { UnloadUnused(); }
+  void Unload(engine::Component& component) override { UnloadUnused(); }
   using ResourcesLoaderBase::Unload;
 
   std::vector<engine::Sprite> ExtractSprites(std::string_view path,
@@ -56,6 +59,7 @@ class ResourcesLoaderStreamingAssets : public ResourcesLoaderBase {
   static std::vector<std::string> Matches(const engine::AssetBundle& bundle, const std::string& lower);
   std::shared_ptr<void> LoadFromBundle(engine::AssetBundle& bundle, const std::string& name, AssetKind kind);
   std::shared_ptr<engine::Texture> TextureFromBundle(engine::AssetBundle& bundle, const std::string& name);
+  void UnloadUnused();
 
   std::vector<std::shared_ptr<engine::AssetBundle>> _loadedAssetBundles;
   std::vector<std::string> _loadedAssetBundlesFileNames;
