@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/KeyValueStore.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using hickory::testing::GameHarness;
+using hickory::testing::HarnessOptions;
+
+std::size_t DistinctColours(const engine::Image& image) {
+  std::set<std::uint32_t> colours;
+  const auto& pixels = image.Pixels();
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
+    colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
+  }
+  return colours.size();
+}
+
+TEST(GameStart, TheSplashIsDrawnAndTheLaunchCounted) {
+  HarnessOptions options;
+  options.splash = true;
+  options.width = 1024;
+  options.height = 768;
+  GameHarness game(options);
+  game.Frames(10);
+  EXPECT_EQ(game.Store().GetInt("LaunchCountValue"), 1);
+
+  const engine::Image shot = game.Screenshot();
+  EXPECT_EQ(shot.Width(), 1024);
+  EXPECT_EQ(shot.Height(), 768);
+  EXPECT_GT(DistinctColours(shot), 10u);
+}
+
+TEST(GameStart, ProgressSurvivesARestartOnTheSameFolder) {
+  const auto folder = std::filesystem::temp_directory_path() / ("hickory-restart-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  HarnessOptions options;
+  options.dataDir = folder;
+  {
+    GameHarness first(options);
+    first.Frames(3);
+  }
+  {
+    GameHarness second(options);
+    second.Frames(3);
+    EXPECT_EQ(second.Store().GetInt("LaunchCountValue"), 2);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
