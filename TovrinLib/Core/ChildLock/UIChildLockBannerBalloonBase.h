@@ -43,8 +43,6 @@ class UIChildLockBannerBalloonBase : public UIChildLockBannerBase {
   // What is shown now (3, 2 or 1).
   std::int32_t Seconds() const { return _seconds; }
 
-  std::string TypeName() const override { return "UIChildLockBannerBalloonBase"; }
-
  protected:
   virtual void Init() = 0;
   virtual void DrawBanner(UIButtonLockableBase& button) = 0;

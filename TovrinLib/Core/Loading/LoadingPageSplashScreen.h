@@ -22,8 +22,6 @@ class LoadingPageSplashScreen : public LoadingPageSplashScreenBase {
   // active gets no enable step to reset the counters.
   void ResetCounters();
 
-  std::string TypeName() const override { return "LoadingPageSplashScreen"; }
-
  protected:
   void OnEnable() override;
   void OnUpdate() override;

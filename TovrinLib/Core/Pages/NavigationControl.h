@@ -63,8 +63,6 @@ class NavigationControl : public engine::Component, public IPageBaseLink {
     return popUp;
   }
 
-  std::string TypeName() const override { return "NavigationControl"; }
-
  protected:
   engine::Routine Wait(float secondsForWaiting);
 

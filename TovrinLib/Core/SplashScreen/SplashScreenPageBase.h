@@ -40,8 +40,6 @@ class SplashScreenPageBase : public engine::Component {
   virtual void StartHide(engine::Duration timeToShow);
   virtual void FinalizeSpalsh();
 
-  std::string TypeName() const override { return "SplashScreenPageBase"; }
-
  private:
   void BeginFade();
 

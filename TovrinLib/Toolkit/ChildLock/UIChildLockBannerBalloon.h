@@ -26,8 +26,6 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
   engine::Ref<toolkit::SpriteWidget> Seconds;
   engine::Ref<toolkit::SpriteWidget> Suffix;
 
-  std::string TypeName() const override { return "UIChildLockBannerBalloon"; }
-
  protected:
   void Init() override;
   void DrawBanner(UIButtonLockableBase& button) override;

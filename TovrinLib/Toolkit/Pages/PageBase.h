@@ -15,8 +15,6 @@ class PageBase : public NavigationControl {
 
   IPageBaseLink& GetLink() { return *this; }
 
-  std::string TypeName() const override { return "PageBase"; }
-
  protected:
   void OnCreate() override;
   void GoBackByKey() override;

@@ -20,8 +20,6 @@ class SplashScreenPage : public SplashScreenPageBase {
   // Lets go of the splash picture before the splash goes.
   void FinalizeSpalsh() override;
 
-  std::string TypeName() const override { return "SplashScreenPage"; }
-
  protected:
   void OnCreate() override;
   void OnStart() override;

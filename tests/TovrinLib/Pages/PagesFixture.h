@@ -18,6 +18,7 @@
 #include "TovrinLib/Toolkit/Pages/NavigationController.h"
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
 #include "engine/Scene.h"
+#include "toolkit/Root.h"
 
 namespace pages_test {
 
@@ -64,6 +65,9 @@ class JournalPage : public tovrin::PageBase {
 
   const std::string& Name() const { return _name; }
 
+ protected:
+  void StartExitPromotion() override { Note("Promotion"); }
+
  private:
   void Note(const std::string& call) { _journal.push_back(_name + ":" + call); }
 
@@ -96,9 +100,10 @@ class PagesFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
   static constexpr int kScreenWidth = 1000;
+  static constexpr int kScreenHeight = 750;
 
   void SetUp() override {
-    scene.Platform().SetScreen(kScreenWidth, 750);
+    scene.Platform().SetScreen(kScreenWidth, kScreenHeight);
     // Inactive, so that none of the application's own start-up runs.
     configObject.SetActive(false);
     config = &configObject.AddComponent<ConfigOnly>();
@@ -131,12 +136,33 @@ class PagesFixture : public ::testing::Test {
   }
 
   void Frames(int count, double seconds = kFrame) {
-    for (int i = 0; i < count; ++i) scene.Step(seconds);
+    for (int i = 0; i < count; ++i) {
+      scene.Input().BeginFrame();
+      scene.Step(seconds);
+    }
+  }
+
+  // One frame in which the device back key went down.
+  void PressBack() {
+    scene.Input().BeginFrame();
+    scene.Input().PressBack();
+    scene.Step(kFrame);
+  }
+
+  // One frame with a touch at `at` (pixels from the screen's centre).
+  void Touch(engine::TouchPhase phase, engine::Vector2 at) {
+    scene.Input().BeginFrame();
+    scene.Input().SetTouch(1, phase, {kScreenWidth / 2.0f + at.x, kScreenHeight / 2.0f + at.y});
+    scene.Step(kFrame);
+  }
+  void Tap(engine::Vector2 at) {
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
   }
 
   // Steps until the running change is over (or gives up after five seconds).
   void Settle() {
-    for (int i = 0; i < 300 && controller->IsNavigationRan(); ++i) scene.Step(kFrame);
+    for (int i = 0; i < 300 && controller->IsNavigationRan(); ++i) Frames(1);
     ASSERT_FALSE(controller->IsNavigationRan());
   }
 
@@ -160,8 +186,9 @@ class PagesFixture : public ::testing::Test {
   // The journal outlives the scene, whose teardown still disables pages.
   Journal journal;
   engine::Scene scene{1};
+  toolkit::Root& ui = toolkit::Root::Create(scene);
   engine::SceneObject& configObject = scene.CreateObject("Config");
-  engine::SceneObject& application = scene.CreateObject("Application");
+  engine::SceneObject& application = scene.CreateObject("Application", &ui.Object());
   engine::SceneObject& loadingObject = scene.CreateObject("Loading Page", &application);
   ConfigOnly* config = nullptr;
   std::unique_ptr<tovrin::NavigationController> controller;

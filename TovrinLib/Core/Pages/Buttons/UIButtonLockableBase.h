@@ -50,8 +50,6 @@ class UIButtonLockableBase : public UIButtonSimpleBase {
   // Removes the banner at once.
   static void DestroyBanner();
 
-  std::string TypeName() const override { return "UIButtonLockableBase"; }
-
  protected:
   void OnStart() override;
   void OnDisable() override;

@@ -16,8 +16,6 @@ class UIButtonSimpleBase : public engine::Component {
   // The player acted on the button.
   virtual void HandleUsersAction();
 
-  std::string TypeName() const override { return "UIButtonSimpleBase"; }
-
  protected:
   void OnDisable() override {}
 };

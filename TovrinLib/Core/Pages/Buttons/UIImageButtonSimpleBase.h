@@ -18,8 +18,6 @@ class UIImageButtonSimpleBase : public engine::Component {
 
   virtual void OnPress(bool pressed) {}
 
-  std::string TypeName() const override { return "UIImageButtonSimpleBase"; }
-
  protected:
   void OnDisable() override { OnPress(false); }
   void OnPause(bool paused) override {

@@ -8,9 +8,6 @@ namespace tovrin {
 
 // Goes back one page (or closes the page's newest pop-up).
 class UIButtonGoBack : public UIButtonNavigationBase {
- public:
-  std::string TypeName() const override { return "UIButtonGoBack"; }
-
  protected:
   void Navigate(NavigationControllerBase& navigation) override;
 };

@@ -13,8 +13,6 @@ class UIButtonGoBackCanvas : public UIButtonNavigationBase {
   // The canvas reports a pointer click on the button.
   void OnPointerClick();
 
-  std::string TypeName() const override { return "UIButtonGoBackCanvas"; }
-
  protected:
   void Navigate(NavigationControllerBase& navigation) override;
   void OnStart() override {}

@@ -8,9 +8,6 @@ namespace tovrin {
 
 // Goes home, to the start page.
 class UIButtonGoHome : public UIButtonNavigationBase {
- public:
-  std::string TypeName() const override { return "UIButtonGoHome"; }
-
  protected:
   void Navigate(NavigationControllerBase& navigation) override;
 };

@@ -18,8 +18,6 @@ class UIButtonLockable : public UIButtonLockableBase {
  public:
   void FinishBanner() override;
 
-  std::string TypeName() const override { return "UIButtonLockable"; }
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;

@@ -15,8 +15,6 @@ class UIButtonNavigateTo : public UIButtonNavigationBase {
  public:
   engine::Ref<engine::SceneObject> TargetPanel;
 
-  std::string TypeName() const override { return "UIButtonNavigateTo"; }
-
  protected:
   void Navigate(NavigationControllerBase& navigation) override;
   void OnStart() override;

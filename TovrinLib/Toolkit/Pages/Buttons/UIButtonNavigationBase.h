@@ -20,8 +20,6 @@ class UIButtonNavigationBase : public UIButtonLockable {
   // The transition this button uses.
   EntryPointBase::LoadPage LoadType() const;
 
-  std::string TypeName() const override { return "UIButtonNavigationBase"; }
-
  protected:
   // What Click does.
   virtual void Navigate(NavigationControllerBase& navigation) = 0;

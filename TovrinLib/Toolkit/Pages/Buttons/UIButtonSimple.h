@@ -14,9 +14,6 @@ namespace tovrin {
 
 // A plain button: every click the widget toolkit reports on its object is a Click.
 class UIButtonSimple : public UIButtonSimpleBase {
- public:
-  std::string TypeName() const override { return "UIButtonSimple"; }
-
  protected:
   virtual void OnClicked();
 

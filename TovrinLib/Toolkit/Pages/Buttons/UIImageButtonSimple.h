@@ -23,8 +23,6 @@ class UIImageButtonSimple : public UIImageButtonSimpleBase {
 
   void OnPress(bool pressed) override;
 
-  std::string TypeName() const override { return "UIImageButtonSimple"; }
-
  protected:
   void OnCreate() override;
   void OnStart() override;
