@@ -37,11 +37,13 @@ void Drawing::Walk() {
 void Drawing::Visit(engine::SceneObject& object, std::size_t panel) {
   if (!object.ActiveInHierarchy()) return;
 
+  ComponentKinds& kinds = _root.Kinds();
   Widget* widget = nullptr;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     engine::Component& component = object.ComponentAt(i);
-    if (component.IsDestroyed() || !component.Enabled()) continue;
-    if (auto* own = dynamic_cast<Panel*>(&component)) {
+    // Destroyed components leave their object at once: the walk never meets one.
+    if (!component.Enabled()) continue;
+    if (auto* own = kinds.AsPanel(component)) {
       const PanelState& outer = _panels[panel];
       PanelState state;
       state.panel = own;
@@ -54,7 +56,7 @@ void Drawing::Visit(engine::SceneObject& object, std::size_t panel) {
       }
       _panels.push_back(state);
       panel = _panels.size() - 1;
-    } else if (auto* found = dynamic_cast<Widget*>(&component); found && !widget) {
+    } else if (auto* found = kinds.AsWidget(component); found && !widget) {
       widget = found;
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/FrameSystem.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "toolkit/ComponentKinds.h"
 #include "toolkit/UICamera.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Root : public engine::Component {
   void SetCamera(UICamera* camera);
 
   TouchDispatcher& Touches() { return *_touches; }
+  ComponentKinds& Kinds() { return _kinds; }
   toolkit::Drawing& Drawing() { return *_drawing; }
 
   // Raised with the new screen size after the root has scaled itself to it,
@@ -80,6 +82,7 @@ class Root : public engine::Component {
   InputStep _inputStep{*this};
   DrawStep _drawStep{*this};
   engine::Ref<UICamera> _camera;
+  ComponentKinds _kinds;
   std::unique_ptr<TouchDispatcher> _touches;
   std::unique_ptr<toolkit::Drawing> _drawing;
   engine::Vector2 _appliedScreen;

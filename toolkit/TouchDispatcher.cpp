@@ -168,54 +168,72 @@ bool TouchDispatcher::IsOver(const engine::SceneObject& object, engine::Vector2 
   return collider->ContainsPoint(world.XY());
 }
 
+bool TouchDispatcher::InFrontOf(const Candidate& a, const Candidate& b) {
+  return std::tie(a.panelDepth, a.panelOrder, a.widgetDepth, a.order) >
+         std::tie(b.panelDepth, b.panelOrder, b.widgetDepth, b.order);
+}
+
 engine::SceneObject* TouchDispatcher::HitTest(engine::Vector2 screen) {
   if (!_root.IsActiveAndEnabled()) return nullptr;
   _screenPoint = screen;
-  _worldPoint = ScreenSpace::ScreenToWorldPoint(_root.Scene(), screen);
   _visited = 0;
   _panelsMet = 0;
-  _best = Hit{};
-  Visit(_root.Object(), std::nullopt, 0, 0);
-  return _best.object;
+  _candidates.clear();
+  Visit(_root.Object(), nullptr, 0, 0);
+
+  // Later in the tree is mostly drawn later too: scanning backwards finds the
+  // front-most early, and from then on only colliders in front of it are tested.
+  const engine::Vector2 world = ScreenSpace::ScreenToWorldPoint(_root.Scene(), screen).XY();
+  const Candidate* best = nullptr;
+  for (auto it = _candidates.rbegin(); it != _candidates.rend(); ++it) {
+    if (best && !InFrontOf(*it, *best)) continue;
+    if (it->collider->ContainsPoint(world)) best = &*it;
+  }
+  return best ? best->object : nullptr;
 }
 
-int TouchDispatcher::Visit(engine::SceneObject& object, std::optional<engine::Rect> clip, int panelDepth,
+int TouchDispatcher::Visit(engine::SceneObject& object, const engine::Rect* outerClip, int panelDepth,
                            std::size_t panelOrder) {
   if (!object.ActiveInHierarchy()) return INT_MIN;
   const std::size_t order = _visited++;
 
+  ComponentKinds& kinds = _root.Kinds();
   const Widget* widget = nullptr;
   const engine::Collider2D* collider = nullptr;
+  const engine::Rect* clip = outerClip;
+  engine::Rect ownClip;
+  // Destroyed components leave their object at once: the walk never meets one.
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    const engine::Component& component = object.ComponentAt(i);
-    if (component.IsDestroyed() || !component.Enabled()) continue;
-    if (const auto* panel = dynamic_cast<const Panel*>(&component)) {
-      panelDepth = panel->Depth();
+    engine::Component& component = object.ComponentAt(i);
+    if (!component.Enabled()) continue;
+    const unsigned kind = kinds.Of(component);
+    if (kind & ComponentKinds::PanelKind) {
+      const auto& panel = static_cast<const Panel&>(component);
+      panelDepth = panel.Depth();
       panelOrder = ++_panelsMet;
-      if (panel->IsClipping()) {
-        const engine::Rect rect = ScreenSpace::WorldToScreenRect(object.Scene(), panel->WorldCorners());
-        clip = clip ? engine::Rect::Intersection(*clip, rect) : rect;
+      if (panel.IsClipping()) {
+        const engine::Rect rect = ScreenSpace::WorldToScreenRect(object.Scene(), panel.WorldCorners());
+        ownClip = clip ? engine::Rect::Intersection(*clip, rect) : rect;
+        clip = &ownClip;
       }
-    } else if (const auto* ownWidget = dynamic_cast<const Widget*>(&component)) {
-      if (!widget) widget = ownWidget;
-    } else if (const auto* ownCollider = dynamic_cast<const engine::Collider2D*>(&component)) {
-      if (!collider) collider = ownCollider;
+    } else if (kind & ComponentKinds::WidgetKind) {
+      if (!widget) widget = static_cast<const Widget*>(&component);
+    } else if (kind & ComponentKinds::ColliderKind) {
+      if (!collider) collider = static_cast<const engine::Collider2D*>(&component);
     }
   }
 
-  // Children first: a collider without a widget of its own sorts by the
-  // highest widget below it.
+  // A collider without a widget of its own sorts by the highest widget below
+  // it, so its place in the list is taken before its children are visited.
+  const std::size_t slot = _candidates.size();
+  const bool candidate = collider && (!clip || Inside(*clip, _screenPoint));
+  if (candidate) _candidates.push_back({panelDepth, panelOrder, INT_MIN, order, collider, &object});
+
   int deepest = widget ? widget->Depth() : INT_MIN;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     deepest = std::max(deepest, Visit(object.Child(i), clip, panelDepth, panelOrder));
   }
-
-  if (collider && (!clip || Inside(*clip, _screenPoint))) {
-    const Hit hit{panelDepth, panelOrder, widget ? widget->Depth() : deepest, order, &object};
-    const bool front = !_best.object || std::tie(hit.panelDepth, hit.panelOrder, hit.widgetDepth, hit.order) >
-                                            std::tie(_best.panelDepth, _best.panelOrder, _best.widgetDepth, _best.order);
-    if (front && collider->ContainsPoint(_worldPoint.XY())) _best = hit;
-  }
+  if (candidate) _candidates[slot].widgetDepth = widget ? widget->Depth() : deepest;
   return deepest;
 }
 

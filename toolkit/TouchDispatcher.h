@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Collider2D.h"
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -50,13 +51,16 @@ class TouchDispatcher {
     bool seen = false;  // still reported in this frame
   };
 
-  struct Hit {
+  // A collider under the point's panels, with the order it is drawn in.
+  struct Candidate {
     int panelDepth = INT_MIN;
     std::size_t panelOrder = 0;
     int widgetDepth = INT_MIN;
     std::size_t order = 0;
+    const engine::Collider2D* collider = nullptr;
     engine::SceneObject* object = nullptr;
   };
+  static bool InFrontOf(const Candidate& a, const Candidate& b);
 
   Pointer* Find(std::int64_t id);
   void Down(std::int64_t id, engine::Vector2 screen);
@@ -65,18 +69,16 @@ class TouchDispatcher {
   static TouchListener* ListenerOf(const engine::Ref<engine::SceneObject>& target);
 
   // Returns the highest widget depth below `object` (INT_MIN when none).
-  int Visit(engine::SceneObject& object, std::optional<engine::Rect> clip, int panelDepth,
-            std::size_t panelOrder);
+  int Visit(engine::SceneObject& object, const engine::Rect* clip, int panelDepth, std::size_t panelOrder);
 
   Root& _root;
   std::vector<Pointer> _pointers;
 
-  // Hit-test walk state.
-  engine::Vector3 _worldPoint;
+  // Hit-test walk state; the list keeps its room from one test to the next.
   engine::Vector2 _screenPoint;
   std::size_t _visited = 0;
   std::size_t _panelsMet = 0;
-  Hit _best;
+  std::vector<Candidate> _candidates;
 };
 
 }  // namespace toolkit

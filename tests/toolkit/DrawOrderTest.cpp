@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,25 @@ class DrawOrderTest : public toolkit_test::ToolkitFixture {
     return names;
   }
 
-  // The vertices of the i-th quad of the last build.
+  // The vertices of the i-th quad of the last build. The list may keep a
+  // quad's corners in any order and twice over, so tests look corners up.
   std::vector<engine::Vertex> Quad(std::size_t i) {
     const auto vertices = list.Vertices();
-    return {vertices.begin() + static_cast<std::ptrdiff_t>(i * 4),
-            vertices.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4)};
+    const auto indices = list.Indices();
+    std::vector<engine::Vertex> corners;
+    for (std::size_t k = i * 6; k < i * 6 + 6 && k < indices.size(); ++k) {
+      corners.push_back(vertices[static_cast<std::size_t>(indices[k])]);
+    }
+    return corners;
+  }
+
+  // The corner of the i-th quad whose texture coordinate is `uv`.
+  Vector2 CornerWithUv(std::size_t i, Vector2 uv) {
+    for (const engine::Vertex& v : Quad(i)) {
+      if (std::abs(v.uv.x - uv.x) < 1e-6f && std::abs(v.uv.y - uv.y) < 1e-6f) return v.position;
+    }
+    ADD_FAILURE() << "no corner with uv " << uv.x << "," << uv.y;
+    return {};
   }
 };
 
@@ -59,37 +74,34 @@ TEST_F(DrawOrderTest, InactiveObjectsAndDisabledWidgetsAreNotDrawn) {
 }
 
 TEST_F(DrawOrderTest, QuadsLandInScreenPixelsThroughAnyTransform) {
+  // Texture coordinates have their origin at the top left: the picture's
+  // lower-left corner is (0, 1), its upper-right (1, 0).
+  const Vector2 lowerLeft{0, 1}, upperRight{1, 0};
   auto& plain = WidgetAt("plain", nullptr, {100, 50}, 40, 20);
   root->Drawing().Build(list);
-  ASSERT_EQ(list.Vertices().size(), 4u);
-  auto q = Quad(0);
-  EXPECT_NEAR(q[0].position.x, 640 + 80, 1e-3);  // bottom-left
-  EXPECT_NEAR(q[0].position.y, 360 + 40, 1e-3);
-  EXPECT_NEAR(q[2].position.x, 640 + 120, 1e-3);  // top-right
-  EXPECT_NEAR(q[2].position.y, 360 + 60, 1e-3);
+  ASSERT_EQ(list.Indices().size(), 6u);
+  EXPECT_EQ(CornerWithUv(0, lowerLeft), (Vector2{640 + 80, 360 + 40}));
+  EXPECT_EQ(CornerWithUv(0, upperRight), (Vector2{640 + 120, 360 + 60}));
 
-  // Mirrored: the bottom-left corner of the quad lands on the right.
+  // Mirrored: the picture's lower-left corner lands on the right.
   plain.Object().SetLocalScale({-1, 1, 1});
   root->Drawing().Build(list);
-  q = Quad(0);
-  EXPECT_NEAR(q[0].position.x, 640 + 120, 1e-3);
-  EXPECT_NEAR(q[2].position.x, 640 + 80, 1e-3);
+  EXPECT_EQ(CornerWithUv(0, lowerLeft), (Vector2{640 + 120, 360 + 40}));
+  EXPECT_EQ(CornerWithUv(0, upperRight), (Vector2{640 + 80, 360 + 60}));
 
-  // Rotated a quarter turn counter-clockwise about its centre.
+  // Turned a quarter counter-clockwise about its centre: lower left goes to lower right.
   plain.Object().SetLocalScale({1, 1, 1});
   plain.Object().SetLocalEulerAngles({0, 0, 90});
   root->Drawing().Build(list);
-  q = Quad(0);
-  EXPECT_NEAR(q[0].position.x, 740 + 10, 1e-3);
-  EXPECT_NEAR(q[0].position.y, 410 - 20, 1e-3);
+  const Vector2 turned = CornerWithUv(0, lowerLeft);
+  EXPECT_NEAR(turned.x, 740 + 10, 1e-3);
+  EXPECT_NEAR(turned.y, 410 - 20, 1e-3);
 
   // The pivot moves the rectangle, not the object.
   plain.Object().SetLocalEulerAngles({0, 0, 0});
   plain.SetPivot(toolkit::Pivot::BottomLeft);
   root->Drawing().Build(list);
-  q = Quad(0);
-  EXPECT_NEAR(q[0].position.x, 740, 1e-3);
-  EXPECT_NEAR(q[0].position.y, 410, 1e-3);
+  EXPECT_EQ(CornerWithUv(0, lowerLeft), (Vector2{740, 410}));
 }
 
 TEST_F(DrawOrderTest, PanelOpacityMultipliesEveryWidgetBelowIt) {
@@ -102,7 +114,7 @@ TEST_F(DrawOrderTest, PanelOpacityMultipliesEveryWidgetBelowIt) {
   WidgetAt("b", &inner.Object(), {}, 10, 10);
 
   root->Drawing().Build(list);
-  ASSERT_EQ(list.Vertices().size(), 8u);
+  ASSERT_EQ(list.Indices().size(), 12u);
   EXPECT_EQ(Quad(0)[0].color, (engine::Color32{255, 0, 0, 102}));  // 0.8 x 0.5
   EXPECT_EQ(Quad(1)[0].color, (engine::Color32{255, 255, 255, 64}));  // 0.5 x 0.5
 

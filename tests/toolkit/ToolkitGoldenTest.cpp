@@ -21,9 +21,9 @@ using engine::Vector2;
 
 // A picture drawn in code: an arrow pointing right, orange above its middle
 // and blue below, so that mirroring, flipping and turning all show; and a
-// white square with a dark frame.
+// white square with a dark frame, a clear gap between them as in any atlas.
 engine::Image ArrowSheet() {
-  engine::Image image(96, 32, Color::Clear());
+  engine::Image image(104, 32, Color::Clear());
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 64; ++x) {
       const int half = 16 - (x * 16) / 64;  // narrows to the tip
@@ -31,8 +31,8 @@ engine::Image ArrowSheet() {
       if (distance >= half + (x < 24 ? 6 : 0)) continue;
       image.SetPixel(x, y, y < 16 ? Color(1.0f, 0.55f, 0.1f) : Color(0.15f, 0.45f, 0.95f));
     }
-    for (int x = 64; x < 96; ++x) {
-      const bool frame = x < 67 || x > 92 || y < 3 || y > 28;
+    for (int x = 72; x < 104; ++x) {
+      const bool frame = x < 75 || x > 100 || y < 3 || y > 28;
       image.SetPixel(x, y, frame ? Color(0.1f, 0.1f, 0.2f) : Color::White());
     }
   }
@@ -59,7 +59,7 @@ class ToolkitGoldenTest : public ::testing::Test {
     atlas->AddSprite(arrow);
     engine::Sprite square;
     square.name = "Square";
-    square.rect = {64, 0, 32, 32};
+    square.rect = {72, 0, 32, 32};
     atlas->AddSprite(square);
     root = &toolkit::Root::Create(scene);
   }
