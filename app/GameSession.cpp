@@ -3,6 +3,7 @@
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "app/Backends.h"
 #include "app/demos/ClockDemo.h"
+#include "app/demos/PagesDemo.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/KeyValueStore.h"
@@ -61,7 +62,11 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
     return true;
   }
   if (options.demo == "clock") return BuildClockDemo(scene);
-  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock");
+  if (options.demo == "pages") {
+    BuildPagesDemo(scene, !options.noSplash);
+    return true;
+  }
+  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages");
   return false;
 }
 

@@ -15,7 +15,6 @@ namespace hickory::frame_art {
 namespace {
 
 constexpr const char* kFontPath = "Fonts/Andika-Bold.ttf";
-constexpr const char* kBalloonCaption = "Keep holding";
 
 engine::Vector2 OnCircle(engine::Vector2 center, float radius, float clockwiseFromTwelveDegrees) {
   const float radians = clockwiseFromTwelveDegrees * std::numbers::pi_v<float> / 180.0f;
@@ -79,7 +78,7 @@ engine::Image ClockFace(int size, const engine::Font* numerals) {
   return image;
 }
 
-engine::Image Balloon(const engine::Font* caption) {
+engine::Image Balloon() {
   engine::Image image(kBalloonWidth, kBalloonHeight);
   Painter paint(image);
   const engine::Vector2 tip = kBalloonTip;
@@ -95,8 +94,6 @@ engine::Image Balloon(const engine::Font* caption) {
   paint.RoundedRect({4.0f + kLine, 42.0f + kLine}, {246.0f - kLine, 166.0f - kLine}, 28.0f - kLine, engine::Color::White());
   paint.Triangle({tip.x + 1.0f, tip.y + kLine + 3.0f}, {tailLeft.x + kLine, tailLeft.y + kLine + 2.0f},
                  {tailRight.x - kLine, tailRight.y + kLine + 2.0f}, engine::Color::White());
-
-  if (caption) paint.Text(*caption, kBalloonCaption, {kBalloonBody.x, 74.0f}, kSlate);
   return image;
 }
 

@@ -48,8 +48,9 @@ std::shared_ptr<engine::Font> OpenFont(const engine::Scene& scene, int pixelSize
 engine::Image Gradient(int width, int height, engine::Color top, engine::Color bottom);
 // A friendly clock at ten past ten, `size` pixels across; numerals when a font is given.
 engine::Image ClockFace(int size, const engine::Font* numerals);
-// The banner's speech balloon, with its caption when a font is given.
-engine::Image Balloon(const engine::Font* caption);
+// The banner's speech balloon, empty: what it says is laid over it, so that
+// the words stay readable when the balloon is flipped.
+engine::Image Balloon();
 // One line of text in `color`, as large as the text.
 engine::Image Words(const engine::Font& font, std::string_view text, engine::Color color);
 

@@ -51,8 +51,14 @@ constexpr int kGradientSize = 64;
 constexpr int kCaptionPixels = 26;
 constexpr int kNumberPixels = 58;
 constexpr int kWordPixels = 34;
-constexpr float kCountRowBelowBody = 24.0f;
-constexpr float kNumberGap = 8.0f;
+// The caption above the count, both around the middle of the balloon's body.
+constexpr const char* kCaption = "Keep holding";
+constexpr const char* kCaptionSprite = "caption";
+constexpr float kCaptionY = 20.0f;
+constexpr float kCountY = -18.0f;
+// The count, "3 seconds", sits a little left of the middle: the word is the longer part.
+constexpr float kNumberRight = -38.0f;
+constexpr float kWordLeft = -30.0f;
 constexpr int kAtlasWidth = 512;
 
 // Pictures drawn for one renderer; a template keeps them for its instances.
@@ -178,8 +184,9 @@ std::shared_ptr<toolkit::Atlas> BannerAtlas(ArtCache& cache, Scene& scene) {
   const auto words = frame_art::OpenFont(scene, kWordPixels);
 
   std::vector<AtlasPiece> pieces;
-  pieces.push_back({"Balloon", frame_art::Balloon(caption.get())});
-  if (numbers && words) {
+  pieces.push_back({"Balloon", frame_art::Balloon()});
+  if (caption && numbers && words) {
+    pieces.push_back({kCaptionSprite, frame_art::Words(*caption, kCaption, frame_art::kSlate)});
     for (const char* number : {"1", "2", "3"}) pieces.push_back({number, frame_art::Words(*numbers, number, frame_art::kRed)});
     pieces.push_back({tovrin::UIChildLockBannerBalloon::kSingularSuffix,
                       frame_art::Words(*words, "second", frame_art::kBlue)});
@@ -276,10 +283,11 @@ engine::Template FrameTemplates::ChildLockBanner() {
             .Object();
 
     SceneObject& text = scene.CreateObject("Text", &root);
-    text.SetLocalPosition({kBalloonBody.x - kBalloonTip.x, -(kBalloonBody.y - kBalloonTip.y) - kCountRowBelowBody, 0.0f});
-    auto& seconds = SpriteAt(scene, text, "Seconds", atlas, "3", toolkit::Pivot::Right, {-kNumberGap * 5.0f, 0.0f}, 1);
+    text.SetLocalPosition({kBalloonBody.x - kBalloonTip.x, -(kBalloonBody.y - kBalloonTip.y), 0.0f});
+    SpriteAt(scene, text, "Caption", atlas, kCaptionSprite, toolkit::Pivot::Center, {0.0f, kCaptionY}, 1);
+    auto& seconds = SpriteAt(scene, text, "Seconds", atlas, "3", toolkit::Pivot::Right, {kNumberRight, kCountY}, 1);
     auto& suffix = SpriteAt(scene, text, "Suffix", atlas, tovrin::UIChildLockBannerBalloon::kPluralSuffix,
-                            toolkit::Pivot::Left, {-kNumberGap * 4.0f, 0.0f}, 1);
+                            toolkit::Pivot::Left, {kWordLeft, kCountY}, 1);
 
     auto& banner = root.AddComponent<tovrin::UIChildLockBannerBalloon>();
     banner.Background = background;
