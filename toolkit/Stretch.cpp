@@ -39,9 +39,10 @@ void Stretch::Apply() {
   const engine::Vector2 size = TargetSize();
   engine::SceneObject& self = Object();
   if (Widget* widget = self.GetComponent<Widget>()) {
-    // Negative parts of the target mean "keep".
-    const int width = size.x >= 0.0f ? static_cast<int>(size.x) : widget->Width();
-    const int height = size.y >= 0.0f ? static_cast<int>(size.y) : widget->Height();
+    // Negative parts of the target mean "keep". Rounded: the way through
+    // world space leaves 499.99997 where 500 was meant.
+    const int width = size.x >= 0.0f ? static_cast<int>(std::lround(size.x)) : widget->Width();
+    const int height = size.y >= 0.0f ? static_cast<int>(std::lround(size.y)) : widget->Height();
     widget->SetDimensions(width, height);
     return;
   }

@@ -9,7 +9,12 @@ constexpr float kPlaceholderAlpha = 0.5f;
 }  // namespace
 
 void TextInput::SetValue(std::string value) {
-  if (CharacterLimit > 0 && value.size() > CharacterLimit) value.resize(CharacterLimit);
+  if (CharacterLimit > 0 && value.size() > CharacterLimit) {
+    // Cut at the start of a character, never inside one.
+    std::size_t end = CharacterLimit;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    value.resize(end);
+  }
   if (value == _value) return;
   _value = std::move(value);
   Show();
