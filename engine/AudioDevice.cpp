@@ -9,15 +9,18 @@ AudioDevice::~AudioDevice() { Uninstall(); }
 void AudioDevice::Install(Scene& scene) {
   Uninstall();
   _scene = &scene;
+  _sceneLifetime = scene.Lifetime();
   scene.SetService<AudioDevice>(this);
   scene.AddSystem(*this);
 }
 
 void AudioDevice::Uninstall() {
-  if (!_scene) return;
-  if (_scene->Service<AudioDevice>() == this) _scene->SetService<AudioDevice>(nullptr);
-  _scene->RemoveSystem(*this);
+  if (Scene* scene = InstalledScene()) {
+    if (scene->Service<AudioDevice>() == this) scene->SetService<AudioDevice>(nullptr);
+    scene->RemoveSystem(*this);
+  }
   _scene = nullptr;
+  _sceneLifetime.reset();
 }
 
 }  // namespace engine

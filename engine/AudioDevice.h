@@ -25,8 +25,8 @@ class AudioDevice : public FrameSystem {
   ~AudioDevice() override;
 
   // Registers this device as the scene's audio service and frame system. The
-  // device takes itself out again when it is destroyed, so the scene may
-  // outlive it; the other way round, Uninstall before the scene goes.
+  // device takes itself out again when it is destroyed; either may outlive
+  // the other.
   void Install(Scene& scene);
   void Uninstall();
 
@@ -52,10 +52,12 @@ class AudioDevice : public FrameSystem {
   virtual void SetLoop(Channel channel, bool loop) = 0;
 
  protected:
-  Scene* InstalledScene() const { return _scene; }
+  // Null once the scene is gone.
+  Scene* InstalledScene() const { return _sceneLifetime.expired() ? nullptr : _scene; }
 
  private:
   Scene* _scene = nullptr;
+  std::weak_ptr<const void> _sceneLifetime;
 };
 
 }  // namespace engine

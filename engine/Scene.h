@@ -115,6 +115,10 @@ class Scene {
   // Number of live routines; for tests and diagnostics.
   std::size_t RoutineCount() const;
 
+  // Expires once the scene is gone, so that services which may outlive it
+  // (the audio device) know not to reach back into it.
+  std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
  private:
   friend class Component;
   friend class SceneObject;
@@ -192,6 +196,8 @@ class Scene {
   bool _hasFocus = true;
   bool _paused = false;
   bool _tearingDown = false;
+  // Last member: it expires only after the teardown above has run.
+  std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

@@ -184,3 +184,21 @@ TEST(AudioSourceWithoutDeviceTest, ADeviceThatGoesAwayLeavesSourcesSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioDeviceLifetimeTest, TheSceneMayGoBeforeTheDevice) {
+  SimulatedAudioDevice device;
+  {
+    engine::Scene scene;
+    device.Install(scene);
+    auto& source = scene.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.SetClip(AudioClip::Silence("A", 1.0));
+    source.Play();
+    scene.Step(0.1);
+  }
+  EXPECT_FALSE(device.IsPlaying(0));
+  device.Uninstall();
+}
+
+}  // namespace
