@@ -29,8 +29,13 @@ class Renderer {
   // (never null); so does a failure of the backend, with an error line.
   virtual std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) = 0;
 
-  // Draws the list's batches now, one draw call each, over what was drawn before.
+  // Draws the list's batches, one draw call each, over what was submitted
+  // before. The list may be cleared or changed as soon as this returns.
   virtual void Submit(const DrawList& list) = 0;
+
+  // Returns once everything submitted is really drawn: renderers may queue
+  // the work (benchmarks call this to measure it).
+  virtual void Finish() {}
 
   // The size of the surface drawn on, in pixels (the screen's size).
   virtual int OutputWidth() const = 0;

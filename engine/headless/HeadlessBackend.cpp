@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/TextRenderer.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRenderer.h"
 
 namespace engine::headless {
@@ -17,8 +17,7 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 bool HeadlessBackend::Open(Scene& scene, const BackendOptions& options) {
-  _renderer = sdl::SdlRenderer::Offscreen(options.width, options.height);
-  if (!_renderer) return false;
+  _renderer = std::make_unique<SoftwareRenderer>(options.width, options.height);
   _text = std::make_unique<sdl::SdlTextRenderer>();
   _scene = &scene;
   scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
@@ -32,7 +31,8 @@ void HeadlessBackend::Resize(int width, int height) { _resize = {std::max(width,
 
 bool HeadlessBackend::BeginFrame(Scene& scene) {
   if (_closeRequested) return false;
-  if (_resize && _renderer && _renderer->ResizeOffscreen(_resize->first, _resize->second)) {
+  if (_resize && _renderer) {
+    _renderer->Resize(_resize->first, _resize->second);
     scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
   }
   _resize.reset();
@@ -51,7 +51,7 @@ bool HeadlessBackend::BeginFrame(Scene& scene) {
 
 void HeadlessBackend::EndFrame(Scene&) {}
 
-Image HeadlessBackend::ReadPixels() const {
+Image HeadlessBackend::ReadPixels() {
   if (!_renderer || !_drewFrame) return {};
   return _renderer->ReadPixels();
 }

@@ -12,14 +12,18 @@
 #include "engine/Physics2D.h"
 #include "engine/Vector2.h"
 
+namespace engine {
+class SoftwareRenderer;
+}  // namespace engine
+
 namespace engine::sdl {
-class SdlRenderer;
 class SdlTextRenderer;
 }  // namespace engine::sdl
 
 namespace engine::headless {
 
-// No window: the software renderer draws each frame into memory, input is
+// No window: the software renderer draws each frame into memory (when its
+// pixels are asked for: ReadPixels, SaveScreenshot), input is
 // what the test scripts, and every frame lasts exactly FrameSeconds().
 //
 // Scripted input and window events (focus, pause, resize, close) are taken
@@ -62,7 +66,7 @@ class HeadlessBackend : public Backend {
   void RequestClose() { _closeRequested = true; }
 
   // The last frame drawn (empty before the first).
-  Image ReadPixels() const;
+  Image ReadPixels();
   // Whether frames are drawn at all; tests of logic may skip the cost.
   void SetDrawing(bool drawing) { _drawing = drawing; }
 
@@ -70,7 +74,7 @@ class HeadlessBackend : public Backend {
 
  private:
   double _frameSeconds;
-  std::unique_ptr<sdl::SdlRenderer> _renderer;
+  std::unique_ptr<SoftwareRenderer> _renderer;
   std::unique_ptr<sdl::SdlTextRenderer> _text;
   Physics2D _physics;
   InputFeed _input;

@@ -112,6 +112,8 @@ void SdlRenderer::Present() {
   if (!_target) SDL_RenderPresent(_device->renderer);
 }
 
+void SdlRenderer::Finish() { SDL_RenderFlush(_device->renderer); }
+
 Image SdlRenderer::ReadPixels() const {
   Image image(OutputWidth(), OutputHeight());
   if (image.Empty()) return image;

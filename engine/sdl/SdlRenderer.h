@@ -47,6 +47,8 @@ class SdlRenderer : public Renderer {
 
   std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) override;
   void Submit(const DrawList& list) override;
+  // Draws what SDL still holds queued.
+  void Finish() override;
   int OutputWidth() const override;
   int OutputHeight() const override;
 

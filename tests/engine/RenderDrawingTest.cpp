@@ -7,6 +7,7 @@
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -60,15 +61,40 @@ std::array<Vertex, 4> Quad(Vector2 center, Vector2 half, std::array<float, 4> m 
   return corners;
 }
 
+// The two renderers that draw without a screen, behind one face: ours
+// (headless runs) and SDL's geometry renderer (windows), offscreen.
+struct SoftwareTarget {
+  std::unique_ptr<engine::SoftwareRenderer> renderer;
+  static SoftwareTarget Make(int width, int height) {
+    return {std::make_unique<engine::SoftwareRenderer>(width, height)};
+  }
+  void BeginFrame() { renderer->BeginFrame(); }
+  Image ReadPixels() { return renderer->ReadPixels(); }
+  bool Resize(int width, int height) {
+    renderer->Resize(width, height);
+    return true;
+  }
+};
+
+struct SdlTarget {
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+  static SdlTarget Make(int width, int height) { return {engine::sdl::SdlRenderer::Offscreen(width, height)}; }
+  void BeginFrame() { renderer->BeginFrame(); }
+  Image ReadPixels() { return renderer->ReadPixels(); }
+  bool Resize(int width, int height) { return renderer->ResizeOffscreen(width, height); }
+};
+
+template <typename Target>
 class RenderDrawingTest : public ::testing::Test {
  protected:
-  std::unique_ptr<engine::sdl::SdlRenderer> renderer = engine::sdl::SdlRenderer::Offscreen(kWidth, kHeight);
+  Target target = Target::Make(kWidth, kHeight);
+  engine::Renderer* renderer = target.renderer.get();
   DrawList list;
 
   void SetUp() override {
     ASSERT_TRUE(renderer);
     renderer->SetClearColor(Color::Black());
-    renderer->BeginFrame();
+    target.BeginFrame();
   }
 
   // The pixel at x from the left, y from the BOTTOM of the screen.
@@ -79,22 +105,25 @@ class RenderDrawingTest : public ::testing::Test {
 
   Image Draw() {
     renderer->Submit(list);
-    return renderer->ReadPixels();
+    return target.ReadPixels();
   }
 };
 
-TEST_F(RenderDrawingTest, ScreenOriginIsTheBottomLeftAndTheTextureTopIsUp) {
-  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+using Targets = ::testing::Types<SoftwareTarget, SdlTarget>;
+TYPED_TEST_SUITE(RenderDrawingTest, Targets);
+
+TYPED_TEST(RenderDrawingTest, ScreenOriginIsTheBottomLeftAndTheTextureTopIsUp) {
+  const auto texture = this->renderer->CreateTexture(Quadrants(), "quadrants");
   texture->SetFilter(engine::TextureFilter::Point);
   // A 20x20 quad in the lower-left part of the screen.
-  list.AddQuad(texture.get(), Quad({10, 10}, {10, 10}));
-  const Image frame = Draw();
+  this->list.AddQuad(texture.get(), Quad({10, 10}, {10, 10}));
+  const Image frame = this->Draw();
 
-  EXPECT_EQ(At(frame, 4, 15), kRed);     // upper left
-  EXPECT_EQ(At(frame, 15, 15), kGreen);  // upper right
-  EXPECT_EQ(At(frame, 4, 4), kBlue);     // lower left
-  EXPECT_EQ(At(frame, 15, 4), kYellow);  // lower right
-  EXPECT_EQ(At(frame, 30, 30), kBlack);  // nothing drawn there
+  EXPECT_EQ(this->At(frame, 4, 15), kRed);     // upper left
+  EXPECT_EQ(this->At(frame, 15, 15), kGreen);  // upper right
+  EXPECT_EQ(this->At(frame, 4, 4), kBlue);     // lower left
+  EXPECT_EQ(this->At(frame, 15, 4), kYellow);  // lower right
+  EXPECT_EQ(this->At(frame, 30, 30), kBlack);  // nothing drawn there
 }
 
 struct Transform {
@@ -104,8 +133,8 @@ struct Transform {
   std::array<Color32, 4> seen;
 };
 
-TEST_F(RenderDrawingTest, MirroredFlippedAndRotatedQuadsShowTheTextureTransformed) {
-  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+TYPED_TEST(RenderDrawingTest, MirroredFlippedAndRotatedQuadsShowTheTextureTransformed) {
+  const auto texture = this->renderer->CreateTexture(Quadrants(), "quadrants");
   texture->SetFilter(engine::TextureFilter::Point);
   const Transform cases[] = {
       {"identity", {1, 0, 0, 1}, {kRed, kGreen, kBlue, kYellow}},
@@ -118,125 +147,127 @@ TEST_F(RenderDrawingTest, MirroredFlippedAndRotatedQuadsShowTheTextureTransforme
   };
   for (const Transform& t : cases) {
     SCOPED_TRACE(t.name);
-    renderer->BeginFrame();
-    list.Clear();
-    list.AddQuad(texture.get(), Quad({32, 24}, {10, 10}, t.m));
-    const Image frame = Draw();
+    this->target.BeginFrame();
+    this->list.Clear();
+    this->list.AddQuad(texture.get(), Quad({32, 24}, {10, 10}, t.m));
+    const Image frame = this->Draw();
     // Probe inside each quadrant of the drawn area's bounds.
     const float sx = std::fabs(t.m[0] + t.m[1]) * 5, sy = std::fabs(t.m[2] + t.m[3]) * 5;
     const int dx = static_cast<int>(sx), dy = static_cast<int>(sy);
-    EXPECT_EQ(At(frame, 32 - dx, 24 + dy), t.seen[0]);
-    EXPECT_EQ(At(frame, 32 + dx, 24 + dy), t.seen[1]);
-    EXPECT_EQ(At(frame, 32 - dx, 24 - dy), t.seen[2]);
-    EXPECT_EQ(At(frame, 32 + dx, 24 - dy), t.seen[3]);
+    EXPECT_EQ(this->At(frame, 32 - dx, 24 + dy), t.seen[0]);
+    EXPECT_EQ(this->At(frame, 32 + dx, 24 + dy), t.seen[1]);
+    EXPECT_EQ(this->At(frame, 32 - dx, 24 - dy), t.seen[2]);
+    EXPECT_EQ(this->At(frame, 32 + dx, 24 - dy), t.seen[3]);
   }
 }
 
-TEST_F(RenderDrawingTest, VertexColourTintsAndItsAlphaBlendsOverWhatIsBelow) {
-  const auto white = renderer->CreateTexture(Image(4, 4, Color::White()), "white");
-  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kBlue));
-  list.AddQuad(white.get(), Quad({16, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 0, 0, 255}));
-  list.AddQuad(white.get(), Quad({48, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 255, 255, 128}));
-  const Image frame = Draw();
+TYPED_TEST(RenderDrawingTest, VertexColourTintsAndItsAlphaBlendsOverWhatIsBelow) {
+  const auto white = this->renderer->CreateTexture(Image(4, 4, Color::White()), "white");
+  this->list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kBlue));
+  this->list.AddQuad(white.get(), Quad({16, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 0, 0, 255}));
+  this->list.AddQuad(white.get(), Quad({48, 24}, {8, 8}, {1, 0, 0, 1}, Color32{255, 255, 255, 128}));
+  const Image frame = this->Draw();
 
-  EXPECT_EQ(At(frame, 16, 24), kRed);
-  const Color32 half = At(frame, 48, 24);  // white at half opacity over blue
+  EXPECT_EQ(this->At(frame, 16, 24), kRed);
+  const Color32 half = this->At(frame, 48, 24);  // white at half opacity over blue
   EXPECT_NEAR(half.r, 128, 2);
   EXPECT_NEAR(half.g, 128, 2);
   EXPECT_NEAR(half.b, 255, 2);
-  EXPECT_EQ(At(frame, 2, 2), kBlue);
+  EXPECT_EQ(this->At(frame, 2, 2), kBlue);
 }
 
-TEST_F(RenderDrawingTest, ClipRectangleKeepsDrawingInsideIt) {
-  list.SetClip(Rect(8, 4, 16, 10));  // bottom-left origin, like everything else
-  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kGreen));
-  list.SetClip(Rect(40, 40, 0, 5));  // nothing visible
-  list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kRed));
-  const Image frame = Draw();
+TYPED_TEST(RenderDrawingTest, ClipRectangleKeepsDrawingInsideIt) {
+  this->list.SetClip(Rect(8, 4, 16, 10));  // bottom-left origin, like everything else
+  this->list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kGreen));
+  this->list.SetClip(Rect(40, 40, 0, 5));  // nothing visible
+  this->list.AddQuad(nullptr, Quad({32, 24}, {32, 24}, {1, 0, 0, 1}, kRed));
+  const Image frame = this->Draw();
 
-  EXPECT_EQ(At(frame, 8, 4), kGreen);
-  EXPECT_EQ(At(frame, 23, 13), kGreen);
-  EXPECT_EQ(At(frame, 7, 4), kBlack);
-  EXPECT_EQ(At(frame, 24, 13), kBlack);
-  EXPECT_EQ(At(frame, 8, 14), kBlack);
-  EXPECT_EQ(At(frame, 8, 3), kBlack);
-  EXPECT_EQ(At(frame, 40, 42), kBlack);
+  EXPECT_EQ(this->At(frame, 8, 4), kGreen);
+  EXPECT_EQ(this->At(frame, 23, 13), kGreen);
+  EXPECT_EQ(this->At(frame, 7, 4), kBlack);
+  EXPECT_EQ(this->At(frame, 24, 13), kBlack);
+  EXPECT_EQ(this->At(frame, 8, 14), kBlack);
+  EXPECT_EQ(this->At(frame, 8, 3), kBlack);
+  EXPECT_EQ(this->At(frame, 40, 42), kBlack);
 }
 
-TEST_F(RenderDrawingTest, ConsecutiveQuadsOfOneTextureAndClipAreOneDrawCall) {
-  const auto a = renderer->CreateTexture(Image(2, 2, Color::White()), "a");
-  const auto b = renderer->CreateTexture(Image(2, 2, Color::White()), "b");
-  for (int i = 0; i < 100; ++i) list.AddQuad(a.get(), Quad({float(i % 60), 5}, {1, 1}));
-  EXPECT_EQ(list.Batches().size(), 1u);
-  list.AddQuad(b.get(), Quad({5, 5}, {1, 1}));
-  list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
-  list.SetClip(Rect(0, 0, 10, 10));
-  list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
-  EXPECT_EQ(list.Batches().size(), 4u);
+TYPED_TEST(RenderDrawingTest, ConsecutiveQuadsOfOneTextureAndClipAreOneDrawCall) {
+  const auto a = this->renderer->CreateTexture(Image(2, 2, Color::White()), "a");
+  const auto b = this->renderer->CreateTexture(Image(2, 2, Color::White()), "b");
+  for (int i = 0; i < 100; ++i) this->list.AddQuad(a.get(), Quad({float(i % 60), 5}, {1, 1}));
+  EXPECT_EQ(this->list.Batches().size(), 1u);
+  this->list.AddQuad(b.get(), Quad({5, 5}, {1, 1}));
+  this->list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
+  this->list.SetClip(Rect(0, 0, 10, 10));
+  this->list.AddQuad(a.get(), Quad({5, 5}, {1, 1}));
+  EXPECT_EQ(this->list.Batches().size(), 4u);
 
-  Draw();
-  EXPECT_EQ(renderer->FrameStats().drawCalls, 4);
-  EXPECT_EQ(renderer->FrameStats().triangles, 206);
-  renderer->BeginFrame();
-  EXPECT_EQ(renderer->FrameStats().drawCalls, 0);
+  this->Draw();
+  EXPECT_EQ(this->renderer->FrameStats().drawCalls, 4);
+  EXPECT_EQ(this->renderer->FrameStats().triangles, 206);
+  this->target.BeginFrame();
+  EXPECT_EQ(this->renderer->FrameStats().drawCalls, 0);
 }
 
-TEST_F(RenderDrawingTest, TrianglesOutsideTheirVerticesAreDropped) {
+TYPED_TEST(RenderDrawingTest, TrianglesOutsideTheirVerticesAreDropped) {
   const std::array<Vertex, 3> triangle = {
       Vertex{{0, 0}, kRed, {}}, Vertex{{0, 40}, kRed, {}}, Vertex{{40, 0}, kRed, {}}};
   const std::int32_t indices[] = {0, 1, 2, 0, 1, 7, 2, 1};
-  list.AddTriangles(nullptr, triangle, indices);
-  EXPECT_EQ(list.Indices().size(), 3u);
-  const Image frame = Draw();
-  EXPECT_EQ(At(frame, 5, 5), kRed);
-  EXPECT_EQ(At(frame, 35, 35), kBlack);
+  this->list.AddTriangles(nullptr, triangle, indices);
+  EXPECT_EQ(this->list.Indices().size(), 3u);
+  const Image frame = this->Draw();
+  EXPECT_EQ(this->At(frame, 5, 5), kRed);
+  EXPECT_EQ(this->At(frame, 35, 35), kBlack);
 }
 
-TEST_F(RenderDrawingTest, EmptyAndForeignTexturesDrawNothing) {
+TYPED_TEST(RenderDrawingTest, EmptyAndForeignTexturesDrawNothing) {
   engine::LogCapture log;
-  const auto empty = renderer->CreateTexture(Image(), "nothing");
+  const auto empty = this->renderer->CreateTexture(Image(), "nothing");
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->Empty());
-  auto other = engine::sdl::SdlRenderer::Offscreen(8, 8);
-  const auto foreign = other->CreateTexture(Image(2, 2, Color::White()), "foreign");
+  // A texture of another SDL renderer belongs to neither of these.
+  auto other = SdlTarget::Make(8, 8);
+  const auto foreign = other.renderer->CreateTexture(Image(2, 2, Color::White()), "foreign");
 
-  list.AddQuad(empty.get(), Quad({32, 24}, {30, 20}));
-  list.AddQuad(foreign.get(), Quad({32, 24}, {30, 20}));
-  const Image frame = Draw();
-  EXPECT_EQ(At(frame, 32, 24), kBlack);
-  EXPECT_EQ(renderer->FrameStats().drawCalls, 0);
+  this->list.AddQuad(empty.get(), Quad({32, 24}, {30, 20}));
+  this->list.AddQuad(foreign.get(), Quad({32, 24}, {30, 20}));
+  const Image frame = this->Draw();
+  EXPECT_EQ(this->At(frame, 32, 24), kBlack);
+  EXPECT_EQ(this->renderer->FrameStats().drawCalls, 0);
 }
 
-TEST_F(RenderDrawingTest, TexturesOutliveTheirRendererHarmlessly) {
-  auto texture = renderer->CreateTexture(Image(2, 2, Color::White()), "kept");
-  renderer.reset();
+TYPED_TEST(RenderDrawingTest, TexturesOutliveTheirRendererHarmlessly) {
+  auto texture = this->renderer->CreateTexture(Image(2, 2, Color::White()), "kept");
+  this->target.renderer.reset();
   texture->SetFilter(engine::TextureFilter::Point);
   EXPECT_EQ(texture->Width(), 2);
   texture.reset();  // no crash, nothing freed twice (the sanitizers watch)
-  renderer = engine::sdl::SdlRenderer::Offscreen(kWidth, kHeight);
+  this->target = TypeParam::Make(kWidth, kHeight);
+  this->renderer = this->target.renderer.get();
 }
 
-TEST_F(RenderDrawingTest, ResizingTheOffscreenTargetKeepsTheTextures) {
-  const auto texture = renderer->CreateTexture(Quadrants(), "quadrants");
+TYPED_TEST(RenderDrawingTest, ResizingTheOffscreenTargetKeepsTheTextures) {
+  const auto texture = this->renderer->CreateTexture(Quadrants(), "quadrants");
   texture->SetFilter(engine::TextureFilter::Point);
-  ASSERT_TRUE(renderer->ResizeOffscreen(100, 30));
-  EXPECT_EQ(renderer->OutputWidth(), 100);
-  EXPECT_EQ(renderer->OutputHeight(), 30);
-  renderer->BeginFrame();
-  list.AddQuad(texture.get(), Quad({90, 20}, {10, 10}));
-  const Image frame = Draw();
+  ASSERT_TRUE(this->target.Resize(100, 30));
+  EXPECT_EQ(this->renderer->OutputWidth(), 100);
+  EXPECT_EQ(this->renderer->OutputHeight(), 30);
+  this->target.BeginFrame();
+  this->list.AddQuad(texture.get(), Quad({90, 20}, {10, 10}));
+  const Image frame = this->Draw();
   ASSERT_EQ(frame.Width(), 100);
-  EXPECT_EQ(At(frame, 95, 25), kGreen);
-  EXPECT_EQ(At(frame, 85, 15), kBlue);
+  EXPECT_EQ(this->At(frame, 95, 25), kGreen);
+  EXPECT_EQ(this->At(frame, 85, 15), kBlue);
 }
 
-TEST_F(RenderDrawingTest, TextureCountShowsEveryTextureMade) {
-  const long long before = renderer->TexturesCreated();
-  renderer->CreateTexture(Image(1, 1, Color::White()));
-  renderer->CreateTexture(Image(1, 1, Color::White()));
-  renderer->CreateTexture(Image());  // empty: nothing made
-  EXPECT_EQ(renderer->TexturesCreated(), before + 2);
-  EXPECT_EQ(renderer->FrameStats().texturesCreated, 2);
+TYPED_TEST(RenderDrawingTest, TextureCountShowsEveryTextureMade) {
+  const long long before = this->renderer->TexturesCreated();
+  this->renderer->CreateTexture(Image(1, 1, Color::White()));
+  this->renderer->CreateTexture(Image(1, 1, Color::White()));
+  this->renderer->CreateTexture(Image());  // empty: nothing made
+  EXPECT_EQ(this->renderer->TexturesCreated(), before + 2);
+  EXPECT_EQ(this->renderer->FrameStats().texturesCreated, 2);
 }
 
 TEST(Sprite, UvOfTheRectWithTheOriginAtTheTextureBottom) {

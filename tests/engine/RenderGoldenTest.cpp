@@ -3,12 +3,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
 #include "engine/Sprite.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/sdl/SdlTextRenderer.h"
 #include "tests/support/Golden.h"
 
@@ -58,8 +59,8 @@ std::array<Vertex, 4> Place(const Sprite& sprite, Vector2 at, float degrees, Vec
 }
 
 TEST(RenderGolden, SpritesUnderEveryTransformTintsClipsAndText) {
-  auto renderer = engine::sdl::SdlRenderer::Offscreen(320, 240);
-  ASSERT_TRUE(renderer);
+  // What headless runs draw with.
+  auto renderer = std::make_unique<engine::SoftwareRenderer>(320, 240);
   engine::sdl::SdlTextRenderer text;
   renderer->SetClearColor(Color(0.93f, 0.96f, 1.0f));
   renderer->BeginFrame();

@@ -1,0 +1,174 @@
+#include "engine/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/SoftwareRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+// A thousandth of a pixel or of a texel: far below what shows.
+constexpr float kSameness = 1e-3f;
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// d is where a parallelogram on a, b, c puts its fourth corner, in position,
+// texture and colour alike (a and c opposite).
+bool IsParallelogram(const SoftwareRasterizer::Corner& a, const SoftwareRasterizer::Corner& b,
+                     const SoftwareRasterizer::Corner& c, const SoftwareRasterizer::Corner& d) {
+  const float texel = kSameness * std::max({1.0f, std::fabs(a.u), std::fabs(a.v), std::fabs(c.u), std::fabs(c.v)});
+  if (!Near(a.x + c.x - b.x, d.x, kSameness) || !Near(a.y + c.y - b.y, d.y, kSameness)) return false;
+  if (!Near(a.u + c.u - b.u, d.u, texel) || !Near(a.v + c.v - b.v, d.v, texel)) return false;
+  if (a.color == b.color && a.color == c.color && a.color == d.color) return true;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int ca = (a.color >> shift) & 0xFF, cb = (b.color >> shift) & 0xFF;
+    const int cc = (c.color >> shift) & 0xFF, cd = (d.color >> shift) & 0xFF;
+    if (std::abs(ca + cc - cb - cd) > 1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height); }
+
+void SoftwareRenderer::Resize(int width, int height) {
+  _width = std::max(width, 1);
+  _height = std::max(height, 1);
+  _frame.assign(static_cast<std::size_t>(_width) * _height, 0);
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  _clearPending = true;
+}
+
+void SoftwareRenderer::BeginFrame() {
+  _stats = {};
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  _clearPending = true;
+}
+
+std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const Image& image, std::string_view name) {
+  if (image.Empty()) return std::make_shared<SoftwareTexture>(nullptr, std::string(name));
+  ++_texturesCreated;
+  ++_stats.texturesCreated;
+  return std::make_shared<SoftwareTexture>(std::make_shared<const PremultipliedPixels>(PremultipliedPixels::From(image)),
+                                           std::string(name));
+}
+
+void SoftwareRenderer::Submit(const DrawList& list) {
+  const auto base = static_cast<std::int32_t>(_vertices.size());
+  bool copied = false;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.indexCount == 0) continue;
+    Batch kept;
+    if (batch.texture) {
+      const auto* own = dynamic_cast<const SoftwareTexture*>(batch.texture);
+      if (!own || !own->Pixels()) continue;  // empty, or not one of ours: nothing to draw
+      kept.pixels = own->Pixels();
+      kept.bilinear = batch.texture->Filter() == TextureFilter::Linear;
+    }
+    if (!copied) {
+      _vertices.insert(_vertices.end(), list.Vertices().begin(), list.Vertices().end());
+      copied = true;
+    }
+    kept.clip = batch.clip;
+    kept.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    kept.indexCount = batch.indexCount;
+    const std::span<const std::int32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    for (const std::int32_t i : indices) _indices.push_back(base + i);
+    _batches.push_back(std::move(kept));
+
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+  }
+}
+
+void SoftwareRenderer::Finish() {
+  if (_clearPending) {
+    const Color32 c = Color32::From(ClearColor());
+    std::fill(_frame.begin(), _frame.end(), SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a));
+    _clearPending = false;
+  }
+  for (const Batch& batch : _batches) Draw(batch);
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+}
+
+void SoftwareRenderer::Draw(const Batch& batch) {
+  SoftwareRasterizer::Box box{0, 0, _width, _height};
+  if (batch.clip) {
+    // Clip rectangles are in submission space (origin bottom-left); rows here
+    // run from the top.
+    box.x0 = static_cast<int>(std::lround(batch.clip->XMin()));
+    box.x1 = static_cast<int>(std::lround(batch.clip->XMax()));
+    box.y0 = static_cast<int>(std::lround(_height - batch.clip->YMax()));
+    box.y1 = static_cast<int>(std::lround(_height - batch.clip->YMin()));
+  }
+  const SoftwareRasterizer::Frame frame{_frame.data(), _width, _height};
+  const PremultipliedPixels* texture = batch.pixels.get();
+  const float texelsWide = texture ? static_cast<float>(texture->width) : 0.0f;
+  const float texelsHigh = texture ? static_cast<float>(texture->height) : 0.0f;
+  const float height = static_cast<float>(_height);
+
+  const auto corner = [&](std::int32_t index) {
+    const Vertex& v = _vertices[static_cast<std::size_t>(index)];
+    return SoftwareRasterizer::Corner{v.position.x, height - v.position.y, v.uv.x * texelsWide, v.uv.y * texelsHigh,
+                                      SoftwareRasterizer::Premultiply(v.color.r, v.color.g, v.color.b, v.color.a)};
+  };
+  // Quads come as two triangles sharing a diagonal (DrawList::AddQuad);
+  // one that is a parallelogram with its texture and colour laid on it
+  // evenly is filled in one pass over its rows.
+  const std::int32_t* indices = _indices.data() + batch.firstIndex;
+  const std::uint32_t count = batch.indexCount - batch.indexCount % 3;
+  for (std::uint32_t t = 0; t < count;) {
+    const SoftwareRasterizer::Corner a = corner(indices[t]), b = corner(indices[t + 1]), c = corner(indices[t + 2]);
+    if (t + 6 <= count) {
+      const Vertex& p = _vertices[static_cast<std::size_t>(indices[t])];
+      const Vertex& q = _vertices[static_cast<std::size_t>(indices[t + 2])];
+      const Vertex& p2 = _vertices[static_cast<std::size_t>(indices[t + 3])];
+      const Vertex& q2 = _vertices[static_cast<std::size_t>(indices[t + 4])];
+      if (SameVertex(p, p2) && SameVertex(q, q2)) {
+        const SoftwareRasterizer::Corner d = corner(indices[t + 5]);
+        if (IsParallelogram(a, b, c, d)) {
+          const SoftwareRasterizer::Corner quad[4] = {a, b, c, d};
+          SoftwareRasterizer::FillPolygon(frame, box, texture, batch.bilinear, quad, 4);
+          t += 6;
+          continue;
+        }
+      }
+    }
+    SoftwareRasterizer::FillTriangle(frame, box, texture, batch.bilinear, a, b, c);
+    t += 3;
+  }
+}
+
+Image SoftwareRenderer::ReadPixels() {
+  Finish();
+  Image image(_width, _height);
+  std::uint8_t* out = image.Pixels().data();
+  for (const std::uint32_t word : _frame) {
+    const std::uint32_t a = word >> 24;
+    const auto straight = [a](std::uint32_t c) {
+      return static_cast<std::uint8_t>(a == 255 ? c : a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+    };
+    out[0] = straight(word & 0xFF);
+    out[1] = straight((word >> 8) & 0xFF);
+    out[2] = straight((word >> 16) & 0xFF);
+    out[3] = static_cast<std::uint8_t>(a);
+    out += 4;
+  }
+  return image;
+}
+
+}  // namespace engine

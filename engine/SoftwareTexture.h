@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+// Pixels as the software renderer samples them: RGBA bytes in one 32-bit
+// word each (R in the lowest byte), with premultiplied alpha so that
+// filtering and blending need no division. A border of one texel repeats
+// the edge all round, so that sampling up to a texel outside the picture
+// reads what clamping would, without clamping each sample.
+struct PremultipliedPixels {
+  int width = 0;   // of the picture, without the border
+  int height = 0;
+  int stride = 0;  // words from one row to the next: width + 2
+  std::vector<std::uint32_t> words;
+  // Halved copies (each texel the mean of four), for drawing the picture
+  // much smaller than it is without losing its thin parts to sampling.
+  std::vector<PremultipliedPixels> smaller;
+
+  static PremultipliedPixels From(const Image& image);
+
+  // The picture's top-left texel; rows and columns -1 and width/height are the border.
+  const std::uint32_t* Origin() const { return words.data() + stride + 1; }
+  std::uint32_t& At(int x, int y) { return words[static_cast<std::size_t>(y + 1) * stride + (x + 1)]; }
+  std::uint32_t At(int x, int y) const { return words[static_cast<std::size_t>(y + 1) * stride + (x + 1)]; }
+
+  // Level 0 is this picture, level n its n-th halving.
+  int LevelCount() const { return 1 + static_cast<int>(smaller.size()); }
+  const PremultipliedPixels& Level(int n) const { return n <= 0 ? *this : smaller[static_cast<std::size_t>(n - 1)]; }
+};
+
+// A texture of the software renderer. Its pixels are shared with the frames
+// that draw it, so a frame may be drawn after the texture itself is gone.
+class SoftwareTexture : public Texture {
+ public:
+  SoftwareTexture(std::shared_ptr<const PremultipliedPixels> pixels, std::string name);
+
+  const std::shared_ptr<const PremultipliedPixels>& Pixels() const { return _pixels; }
+
+ private:
+  std::shared_ptr<const PremultipliedPixels> _pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Color32.h"
+#include "engine/DrawList.h"
+#include "engine/SoftwareRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::DrawList;
+using engine::Image;
+using engine::Rect;
+using engine::SoftwareRenderer;
+using engine::Vector2;
+using engine::Vertex;
+
+const Color32 kWhite{255, 255, 255, 255};
+
+// An upright quad from (x0, y0) to (x1, y1) in screen pixels (bottom-left
+// origin) with the whole texture on it.
+std::array<Vertex, 4> Box(float x0, float y0, float x1, float y1, Color32 color = kWhite) {
+  return {Vertex{{x0, y0}, color, {0, 1}}, Vertex{{x0, y1}, color, {0, 0}}, Vertex{{x1, y1}, color, {1, 0}},
+          Vertex{{x1, y0}, color, {1, 1}}};
+}
+
+// The quad turned by `degrees` about its centre.
+std::array<Vertex, 4> Turned(std::array<Vertex, 4> quad, float degrees) {
+  const Vector2 centre = (quad[0].position + quad[2].position) * 0.5f;
+  const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+  for (Vertex& v : quad) {
+    const Vector2 d = v.position - centre;
+    v.position = centre + Vector2{c * d.x - s * d.y, s * d.x + c * d.y};
+  }
+  return quad;
+}
+
+Color32 At(const Image& frame, int x, int yFromBottom) {
+  const std::uint8_t* p = frame.Row(frame.Height() - 1 - yFromBottom) + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+class RenderSoftwareTest : public ::testing::Test {
+ protected:
+  SoftwareRenderer renderer{64, 64};
+  DrawList list;
+
+  void SetUp() override {
+    renderer.SetClearColor(Color::Black());
+    renderer.BeginFrame();
+  }
+};
+
+TEST_F(RenderSoftwareTest, ATranslucentQuadIsBlendedOnceEverywhereDiagonalAndSharedEdgesIncluded) {
+  const Color32 half{255, 255, 255, 128};
+  list.AddQuad(nullptr, Box(4.3f, 4.3f, 30.7f, 30.7f, half));
+  list.AddQuad(nullptr, Box(30.7f, 4.3f, 50.2f, 30.7f, half));  // shares the edge x = 30.7
+  list.AddQuad(nullptr, Turned(Box(20, 36, 44, 60, half), 33));
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+
+  int seen = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Color32 c = At(frame, x, y);
+      // Black, or white at half opacity over black: never blended twice (64).
+      ASSERT_TRUE(c.r == 0 || std::abs(c.r - 128) <= 1) << x << "," << y << " is " << int(c.r);
+      seen += c.r > 0;
+    }
+  }
+  // The areas, give or take their outlines' pixels.
+  const float area = 26.4f * 26.4f + 19.5f * 26.4f + 24 * 24;
+  EXPECT_NEAR(seen, area, 0.04 * area);
+}
+
+TEST_F(RenderSoftwareTest, SubmittedListsAndTexturesMayGoBeforeTheFrameIsDrawn) {
+  auto texture = renderer.CreateTexture(Image(2, 2, Color(0, 1, 0, 1)), "green");
+  list.AddQuad(texture.get(), Box(0, 0, 32, 32));
+  renderer.Submit(list);
+  list.Clear();
+  list.AddQuad(nullptr, Box(32, 32, 64, 64, Color32{255, 0, 0, 255}));
+  texture.reset();  // the frame keeps what it needs of the pixels
+
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(At(frame, 10, 10), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(At(frame, 50, 50), (Color32{0, 0, 0, 255}));  // never submitted
+}
+
+TEST_F(RenderSoftwareTest, ReadingTwiceDrawsOnceAndANewFrameStartsCleared) {
+  list.AddQuad(nullptr, Box(0, 0, 64, 64, Color32{255, 255, 255, 128}));
+  renderer.Submit(list);
+  EXPECT_EQ(At(renderer.ReadPixels(), 5, 5).r, 128);
+  EXPECT_EQ(At(renderer.ReadPixels(), 5, 5).r, 128);
+  renderer.BeginFrame();
+  EXPECT_EQ(At(renderer.ReadPixels(), 5, 5).r, 0);
+}
+
+TEST_F(RenderSoftwareTest, APictureDrawnSmallAveragesItsDetailInsteadOfPickingPixels) {
+  // One-pixel stripes, black and white, shown at a quarter of their size:
+  // every screen pixel covers four stripes and should be grey.
+  Image stripes(128, 128);
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) stripes.SetPixel(x, y, x % 2 ? Color::White() : Color::Black());
+  }
+  const auto texture = renderer.CreateTexture(stripes, "stripes");
+  list.AddQuad(texture.get(), Box(0, 0, 32, 32));
+  list.AddQuad(texture.get(), Turned(Box(32, 32, 64, 64), 20));
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+  for (const Vector2 p : {Vector2{8, 8}, Vector2{20, 25}, Vector2{48, 48}, Vector2{44, 52}}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    EXPECT_NEAR(At(frame, int(p.x), int(p.y)).g, 128, 12);
+  }
+}
+
+TEST_F(RenderSoftwareTest, APictureDrawnLargeIsSmoothWithLinearAndBlockyWithPoint) {
+  Image two(2, 1);
+  two.SetPixel(0, 0, Color::Black());
+  two.SetPixel(1, 0, Color::White());
+  const auto smooth = renderer.CreateTexture(two, "smooth");
+  const auto blocky = renderer.CreateTexture(two, "blocky");
+  blocky->SetFilter(engine::TextureFilter::Point);
+  list.AddQuad(smooth.get(), Box(0, 0, 64, 20));
+  list.AddQuad(blocky.get(), Box(0, 40, 64, 60));
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+
+  // Linear: a ramp between the two texel centres (x 16 to 48).
+  EXPECT_EQ(At(frame, 8, 10).r, 0);
+  EXPECT_NEAR(At(frame, 32, 10).r, 128, 6);
+  EXPECT_EQ(At(frame, 56, 10).r, 255);
+  EXPECT_LT(At(frame, 24, 10).r, At(frame, 40, 10).r);
+  // Point: two blocks.
+  EXPECT_EQ(At(frame, 31, 50).r, 0);
+  EXPECT_EQ(At(frame, 32, 50).r, 255);
+}
+
+TEST_F(RenderSoftwareTest, VertexColoursBlendAcrossTheQuad) {
+  const Color32 blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+  list.AddQuad(nullptr, {Vertex{{0, 0}, blue, {}}, Vertex{{0, 64}, white, {}}, Vertex{{64, 64}, white, {}},
+                         Vertex{{64, 0}, blue, {}}});
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+  EXPECT_LT(At(frame, 10, 1).r, 10);
+  EXPECT_NEAR(At(frame, 10, 32).r, 128, 5);
+  EXPECT_GT(At(frame, 10, 62).r, 245);
+  EXPECT_EQ(At(frame, 10, 32).b, 255);
+  EXPECT_EQ(At(frame, 3, 32), At(frame, 60, 32));  // nothing changes across
+}
+
+TEST_F(RenderSoftwareTest, TintedTranslucentPictureOverAColour) {
+  const auto texture = renderer.CreateTexture(Image(4, 4, Color(1, 1, 1, 0.5f)), "half");
+  list.AddQuad(nullptr, Box(0, 0, 64, 64, Color32{0, 0, 255, 255}));
+  list.AddQuad(texture.get(), Box(0, 0, 64, 64, Color32{255, 0, 0, 128}));  // red, at half: a quarter in all
+  renderer.Submit(list);
+  const Color32 c = At(renderer.ReadPixels(), 30, 30);
+  EXPECT_NEAR(c.r, 64, 2);
+  EXPECT_EQ(c.g, 0);
+  EXPECT_NEAR(c.b, 191, 2);
+}
+
+TEST_F(RenderSoftwareTest, AClearScreenReadsBackWithStraightAlpha) {
+  renderer.SetClearColor(Color::Clear());
+  renderer.BeginFrame();
+  list.AddQuad(nullptr, Box(0, 0, 64, 64, Color32{200, 100, 50, 128}));
+  renderer.Submit(list);
+  const Color32 c = At(renderer.ReadPixels(), 30, 30);
+  EXPECT_NEAR(c.r, 200, 2);
+  EXPECT_NEAR(c.g, 100, 2);
+  EXPECT_NEAR(c.b, 50, 2);
+  EXPECT_EQ(c.a, 128);
+}
+
+TEST_F(RenderSoftwareTest, PicturesSampledPastTheirEdgesRepeatTheEdge) {
+  // Texture coordinates beyond 0..1 clamp to the edge texels.
+  Image two(2, 1);
+  two.SetPixel(0, 0, Color(1, 0, 0, 1));
+  two.SetPixel(1, 0, Color(0, 0, 1, 1));
+  const auto texture = renderer.CreateTexture(two, "edges");
+  std::array<Vertex, 4> quad = Box(0, 0, 64, 64);
+  for (Vertex& v : quad) v.uv = {v.uv.x * 3.0f - 1.0f, v.uv.y};
+  list.AddQuad(texture.get(), quad);
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(At(frame, 2, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(frame, 62, 30), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(RenderSoftwareTest, ResizeGivesAClearedFrameOfTheNewSize) {
+  renderer.Resize(10, 7);
+  EXPECT_EQ(renderer.OutputWidth(), 10);
+  EXPECT_EQ(renderer.OutputHeight(), 7);
+  const Image frame = renderer.ReadPixels();
+  EXPECT_EQ(frame.Width(), 10);
+  EXPECT_EQ(frame.Height(), 7);
+  EXPECT_EQ(At(frame, 9, 6), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
