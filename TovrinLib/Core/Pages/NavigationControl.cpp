@@ -4,6 +4,7 @@
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 
 namespace tovrin {
@@ -31,7 +32,10 @@ void NavigationControl::OnNavigatedFrom() {
   _loadScreenWait.Stop();
 }
 
-void NavigationControl::OnNavigatedFromCompleted() {}
+void NavigationControl::OnNavigatedFromCompleted() {
+  // Pictures that only the page just left was holding are freed once the change is over.
+  if (auto* resources = Scene().Service<engine::Resources>()) resources->UnloadUnused();
+}
 
 void NavigationControl::BeginLoadScreenWait(float secondsForWaiting) {
   _loadScreenWait.Stop();
