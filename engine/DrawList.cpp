@@ -14,55 +14,13 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
   return _batches.emplace_back(batch);
 }
 
-namespace {
-
-// Whether the texture lies on the quad without a quarter turn: corners level
-// with each other share their texture coordinate along that axis.
-bool TextureFollowsScreenAxes(const std::array<Vertex, 4>& corners) {
-  for (int i = 0; i < 4; ++i) {
-    for (int j = i + 1; j < 4; ++j) {
-      const Vertex& a = corners[i];
-      const Vertex& b = corners[j];
-      if (a.position.x == b.position.x && a.uv.x != b.uv.x) return false;
-      if (a.position.y == b.position.y && a.uv.y != b.uv.y) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
   Batch& batch = BatchFor(texture);
   const auto base = static_cast<std::int32_t>(_vertices.size());
-
-  // SDL's software renderer turns two triangles that share a diagonal and
-  // form an upright rectangle into one rectangle copy, which is fast, but it
-  // finds the rectangle only when the shared diagonal runs from the top-left
-  // to the bottom-right corner on the screen, and it copies the texture
-  // without turning it. So the triangles share that diagonal, and a quad
-  // whose texture is turned a quarter (an upright quad rotated by 90 degrees)
-  // gets six vertices of its own, which keeps it a pair of triangles.
-  int first = 0;
-  float lowest = corners[0].position.x - corners[0].position.y;
-  for (int i = 1; i < 4; ++i) {
-    const float d = corners[i].position.x - corners[i].position.y;
-    if (d < lowest) {
-      lowest = d;
-      first = i;
-    }
-  }
-  const int order[6] = {first, (first + 1) % 4, (first + 2) % 4, first, (first + 2) % 4, (first + 3) % 4};
-
-  if (TextureFollowsScreenAxes(corners)) {
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    for (const int i : order) _indices.push_back(base + i);
-  } else {
-    for (int k = 0; k < 6; ++k) {
-      _vertices.push_back(corners[order[k]]);
-      _indices.push_back(base + k);
-    }
-  }
+  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  // Two triangles on the bottom-left/top-right diagonal; winding does not
+  // matter to the renderers, so mirrored quads need nothing special.
+  for (const std::int32_t i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
   batch.indexCount += 6;
 }
 

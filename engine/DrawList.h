@@ -39,12 +39,13 @@ class DrawList {
 
   // Corners in order bottom-left, top-left, top-right, bottom-right of the
   // untransformed quad; any affine transform of them (rotated, mirrored,
-  // flipped) draws correctly.
+  // flipped) draws correctly. The four land in Vertices() in that order,
+  // as the triangles (0, 1, 2) and (0, 2, 3).
   void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
 
   // Any triangles: `indices` index into `vertices`, three per triangle.
-  // Rectangles go through AddQuad, which lays them out the way the software
-  // renderer draws fastest and right.
+  // Rectangles go through AddQuad: renderers recognise its quads and draw
+  // them faster.
   void AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
                     std::span<const std::int32_t> indices);
 

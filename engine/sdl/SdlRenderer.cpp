@@ -173,20 +173,60 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::str
   return std::make_shared<SdlTexture>(_device, texture, image.Width(), image.Height(), std::string(name));
 }
 
+namespace {
+
+// Whether the texture lies on a quad without a quarter turn: corners level
+// with each other share their texture coordinate along that axis.
+bool TextureFollowsScreenAxes(const Vertex* const ring[4]) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) {
+      if (ring[i]->position.x == ring[j]->position.x && ring[i]->uv.x != ring[j]->uv.x) return false;
+      if (ring[i]->position.y == ring[j]->position.y && ring[i]->uv.y != ring[j]->uv.y) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderer::LayOutQuadForSoftware(std::int32_t p, std::int32_t n1, std::int32_t q, std::int32_t n2) {
+  // SDL's software renderer turns two triangles that share a diagonal and
+  // form an upright rectangle into one rectangle copy, which is fast; but it
+  // finds the rectangle only when the shared diagonal runs from the top-left
+  // to the bottom-right corner on the screen, and it copies the texture
+  // without turning it. So the triangles share that diagonal, and a quad
+  // whose texture is turned a quarter gets six vertices of its own, which
+  // keeps it two triangles.
+  const std::int32_t ring[4] = {p, n1, q, n2};
+  const Vertex* corners[4];
+  int first = 0;
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = &_vertices[static_cast<std::size_t>(ring[i])];
+    const Vector2 at = corners[i]->position;
+    const Vector2 best = corners[first]->position;
+    if (at.x + at.y < best.x + best.y) first = i;  // y runs down here: the top-left corner
+  }
+  const int order[6] = {first, (first + 1) % 4, (first + 2) % 4, first, (first + 2) % 4, (first + 3) % 4};
+  if (TextureFollowsScreenAxes(corners)) {
+    for (const int k : order) _indices.push_back(ring[k]);
+    return;
+  }
+  // Copied first: adding vertices may move the ones the corners point at.
+  const Vertex copies[4] = {*corners[0], *corners[1], *corners[2], *corners[3]};
+  for (const int k : order) {
+    _indices.push_back(static_cast<std::int32_t>(_vertices.size()));
+    _vertices.push_back(copies[k]);
+  }
+}
+
 void SdlRenderer::Submit(const DrawList& list) {
   if (list.Empty()) return;
   SDL_Renderer* renderer = _device->renderer;
   const float outputHeight = static_cast<float>(OutputHeight());
 
-  const std::span<const Vertex> vertices = list.Vertices();
-  _positions.resize(vertices.size() * 2);
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    _positions[2 * i] = vertices[i].position.x;
-    _positions[2 * i + 1] = outputHeight - vertices[i].position.y;
-  }
-  static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
-  const auto* colors = reinterpret_cast<const SDL_Color*>(&vertices[0].color);
-  const float* uvs = &vertices[0].uv.x;
+  // SDL's y runs down from the top.
+  _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  for (Vertex& v : _vertices) v.position.y = outputHeight - v.position.y;
   const std::span<const std::int32_t> indices = list.Indices();
 
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -207,10 +247,25 @@ void SdlRenderer::Submit(const DrawList& list) {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
 
-    SDL_RenderGeometryRaw(renderer, texture, _positions.data(), 2 * sizeof(float), colors, sizeof(Vertex),
-                          texture ? uvs : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
-                          indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount),
-                          sizeof(std::int32_t));
+    _indices.clear();
+    const std::int32_t* at = indices.data() + batch.firstIndex;
+    const std::uint32_t count = batch.indexCount - batch.indexCount % 3;
+    for (std::uint32_t t = 0; t < count;) {
+      // AddQuad's pair of triangles: (p, n1, q) and (p, q, n2).
+      if (_software && t + 6 <= count && at[t + 3] == at[t] && at[t + 4] == at[t + 2]) {
+        LayOutQuadForSoftware(at[t], at[t + 1], at[t + 2], at[t + 5]);
+        t += 6;
+        continue;
+      }
+      _indices.insert(_indices.end(), at + t, at + t + 3);
+      t += 3;
+    }
+
+    static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+    SDL_RenderGeometryRaw(renderer, texture, &_vertices[0].position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&_vertices[0].color), sizeof(Vertex),
+                          texture ? &_vertices[0].uv.x : nullptr, sizeof(Vertex), static_cast<int>(_vertices.size()),
+                          _indices.data(), static_cast<int>(_indices.size()), sizeof(std::int32_t));
     ++_stats.drawCalls;
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
   }

@@ -15,9 +15,12 @@ struct SDL_Window;
 
 namespace engine::sdl {
 
-// The renderer over SDL's 2D renderer: each batch of a draw list is one
-// SDL_RenderGeometryRaw call. Submitted coordinates have their origin at the
-// bottom left; SDL's at the top left, so y is flipped here and nowhere else.
+// The renderer over SDL's 2D renderer, for windows: each batch of a draw
+// list is one SDL_RenderGeometryRaw call. Submitted coordinates have their
+// origin at the bottom left; SDL's at the top left, so y is flipped here and
+// nowhere else. (SDL's software renderer samples triangles up to a texel off
+// and blends scaled or tinted pictures slowly: headless runs draw with
+// engine::SoftwareRenderer instead.)
 class SdlRenderer : public Renderer {
  public:
   // Draws into the window: with the GPU when a driver offers it (unless
@@ -55,6 +58,7 @@ class SdlRenderer : public Renderer {
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
   bool MakeTarget(int width, int height);
+  void LayOutQuadForSoftware(std::int32_t p, std::int32_t n1, std::int32_t q, std::int32_t n2);
 
   std::shared_ptr<RenderDevice> _device;
   SDL_Surface* _surface = nullptr;  // offscreen: the renderer's own (unused) surface, owned
@@ -65,7 +69,8 @@ class SdlRenderer : public Renderer {
   std::string _driverName;
   int _maxTextureWidth = 0;
   int _maxTextureHeight = 0;
-  std::vector<float> _positions;  // flipped positions of the list being submitted
+  std::vector<Vertex> _vertices;  // the list being submitted, y flipped (and quads laid out for SDL)
+  std::vector<std::int32_t> _indices;
   std::vector<std::uint8_t> _converted;
 };
 
