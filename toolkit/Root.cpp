@@ -21,10 +21,9 @@ Root::~Root() = default;
 
 Root& Root::Create(engine::Scene& scene, std::string name) {
   engine::SceneObject& object = scene.CreateObject(std::move(name));
-  engine::SceneObject& cameraObject = scene.CreateObject("UI Camera", &object);
-  // The camera sits at the world origin, whatever the root's scale.
-  cameraObject.SetParent(nullptr, false);
-  cameraObject.ResetLocalTransform();
+  // Beside the root, not below it: the camera sits at the world origin
+  // whatever the root's scale.
+  engine::SceneObject& cameraObject = scene.CreateObject("UI Camera");
   Root& root = object.AddComponent<Root>();
   root.SetCamera(&cameraObject.AddComponent<UICamera>());
   return root;

@@ -32,7 +32,7 @@ class Root : public engine::Component {
   Root();
   ~Root() override;
 
-  // A root object with its UI camera as a child, both at the world origin.
+  // A root object and its UI camera beside it, both at the world origin.
   static Root& Create(engine::Scene& scene, std::string name = "UI Root");
   static Root* Find(const engine::Scene& scene);
 
