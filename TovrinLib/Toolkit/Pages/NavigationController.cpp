@@ -42,8 +42,11 @@ NavigationController::NavigationController(NavigationControl& startPage)
 
 NavigationController::~NavigationController() {
   StopListeningForPageLoaded();
-  // A slide still running would complete into a controller that is gone.
+  // A change still running would continue into a controller that is gone.
   if (Storyboard* slide = _slide.Get()) slide->Completed.Clear();
+  engine::SceneObject* loading = EntryPointBase::Loading.Get();
+  auto* screen = loading ? loading->GetComponent<LoadingPageSplashScreen>() : nullptr;
+  if (screen && _loadingScreenChange != 0) screen->OnRenderFirstly = nullptr;
 }
 
 NavigationControl* NavigationController::ActivPage() const {
