@@ -13,6 +13,7 @@ Physics2D::~Physics2D() { Uninstall(); }
 void Physics2D::Install(Scene& scene) {
   Uninstall();
   _scene = &scene;
+  _sceneLifetime = scene.Lifetime();
   scene.SetService<Physics2D>(this);
   scene.AddSystem(*this);
   for (Collider2D* collider : scene.FindComponents<Collider2D>(false)) {
@@ -25,9 +26,12 @@ void Physics2D::Install(Scene& scene) {
 
 void Physics2D::Uninstall() {
   if (!_scene) return;
-  if (_scene->Service<Physics2D>() == this) _scene->SetService<Physics2D>(nullptr);
-  _scene->RemoveSystem(*this);
+  if (!_sceneLifetime.expired()) {
+    if (_scene->Service<Physics2D>() == this) _scene->SetService<Physics2D>(nullptr);
+    _scene->RemoveSystem(*this);
+  }
   _scene = nullptr;
+  _sceneLifetime.reset();
   _colliders.clear();
   _bodies.clear();
   _contacts.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/FrameSystem.h"
@@ -26,8 +27,8 @@ class Physics2D : public FrameSystem {
   Physics2D& operator=(const Physics2D&) = delete;
 
   // Registers as the scene's physics service and frame system, taking in the
-  // colliders and bodies already enabled. The scene must outlive it, or
-  // Uninstall must come first.
+  // colliders and bodies already enabled. It may outlive the scene: it then
+  // lets go without reaching back into it.
   void Install(Scene& scene);
   void Uninstall();
 
@@ -63,6 +64,7 @@ class Physics2D : public FrameSystem {
   void Deliver(std::vector<Notice>& notices);
 
   Scene* _scene = nullptr;
+  std::weak_ptr<const void> _sceneLifetime;
   std::vector<Ref<Collider2D>> _colliders;
   std::vector<Ref<Rigidbody2D>> _bodies;
   std::vector<Contact> _contacts;

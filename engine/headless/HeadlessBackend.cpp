@@ -13,13 +13,19 @@ namespace engine::headless {
 HeadlessBackend::HeadlessBackend(double frameSeconds) : _frameSeconds(frameSeconds) {}
 
 HeadlessBackend::~HeadlessBackend() {
-  if (_scene) Close(*_scene);
+  // A scene that is already gone has no services left to take back.
+  if (_scene && !_sceneLifetime.expired()) {
+    Close(*_scene);
+  } else {
+    Release();
+  }
 }
 
 bool HeadlessBackend::Open(Scene& scene, const BackendOptions& options) {
   _renderer = std::make_unique<SoftwareRenderer>(options.width, options.height);
   _text = std::make_unique<sdl::SdlTextRenderer>();
   _scene = &scene;
+  _sceneLifetime = scene.Lifetime();
   scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight());
   scene.SetService<Renderer>(_renderer.get());
   scene.SetService<TextRenderer>(_text.get());
@@ -69,9 +75,15 @@ void HeadlessBackend::Close(Scene& scene) {
   _physics.Uninstall();
   if (scene.Service<Renderer>() == _renderer.get()) scene.SetService<Renderer>(nullptr);
   if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
+  Release();
+}
+
+void HeadlessBackend::Release() {
+  _physics.Uninstall();
   _renderer.reset();
   _text.reset();
   _scene = nullptr;
+  _sceneLifetime.reset();
 }
 
 }  // namespace engine::headless

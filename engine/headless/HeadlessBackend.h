@@ -31,8 +31,8 @@ namespace engine::headless {
 // backend takes in SDL's events. Positions are screen pixels with the
 // origin at the bottom left.
 //
-// The scene must outlive the backend: declare the scene first, or Close the
-// backend before the scene goes.
+// The backend may outlive its scene; Close takes its services out of a scene
+// that lives on.
 class HeadlessBackend : public Backend {
  public:
   static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
@@ -73,12 +73,15 @@ class HeadlessBackend : public Backend {
   Physics2D& Physics() { return _physics; }
 
  private:
+  void Release();
+
   double _frameSeconds;
   std::unique_ptr<SoftwareRenderer> _renderer;
   std::unique_ptr<sdl::SdlTextRenderer> _text;
   Physics2D _physics;
   InputFeed _input;
   Scene* _scene = nullptr;
+  std::weak_ptr<const void> _sceneLifetime;
   bool _drawing = true;
   bool _drewFrame = false;
   bool _closeRequested = false;

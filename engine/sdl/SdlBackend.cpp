@@ -52,7 +52,12 @@ std::string SystemLanguage() {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
-  if (_scene) Close(*_scene);
+  // A scene that is already gone has no services left to take back.
+  if (_scene && !_sceneLifetime.expired()) {
+    Close(*_scene);
+  } else {
+    Release();
+  }
 }
 
 bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
@@ -81,6 +86,7 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
 
   _text = std::make_unique<SdlTextRenderer>();
   _scene = &scene;
+  _sceneLifetime = scene.Lifetime();
   _keepLastFrame = options.keepLastFrame;
   scene.SetService<Renderer>(_renderer.get());
   scene.SetService<TextRenderer>(_text.get());
@@ -104,6 +110,11 @@ void SdlBackend::Close(Scene& scene) {
   _physics.Uninstall();
   if (scene.Service<Renderer>() == _renderer.get()) scene.SetService<Renderer>(nullptr);
   if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
+  Release();
+}
+
+void SdlBackend::Release() {
+  _physics.Uninstall();
   _renderer.reset();
   _text.reset();
   if (_window) SDL_DestroyWindow(_window);
@@ -111,6 +122,7 @@ void SdlBackend::Close(Scene& scene) {
   if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   _videoStarted = false;
   _scene = nullptr;
+  _sceneLifetime.reset();
 }
 
 void SdlBackend::UpdateScreen(Scene& scene) {

@@ -26,7 +26,8 @@ class SdlTextRenderer;
 // focus changes; minimising the window, or the phone sending the game to the
 // background, pauses it until it comes back.
 //
-// The scene must outlive the backend, or Close must come first.
+// The backend may outlive its scene; Close takes its services out of a scene
+// that lives on.
 class SdlBackend : public Backend {
  public:
   SdlBackend();
@@ -49,6 +50,7 @@ class SdlBackend : public Backend {
   SDL_Window* Window() const { return _window; }
 
  private:
+  void Release();
   void UpdateScreen(Scene& scene);
   Vector2 WindowPointToScreen(float x, float y) const;
   void SetPaused(Scene& scene, bool paused);
@@ -61,6 +63,7 @@ class SdlBackend : public Backend {
   Physics2D _physics;
   InputFeed _input;
   Scene* _scene = nullptr;
+  std::weak_ptr<const void> _sceneLifetime;
   bool _keepLastFrame = false;
   Image _lastFrame;
   bool _closeRequested = false;

@@ -173,3 +173,20 @@ TEST_F(InputHeadlessBackendTest, TriggersRunUnderTheBackendsPhysics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputHeadlessBackendLifetime, TheBackendMayOutliveItsScene) {
+  HeadlessBackend backend;
+  {
+    engine::Scene scene(1);
+    ASSERT_TRUE(backend.Open(scene, {}));
+    scene.CreateObject("item").AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+    ASSERT_TRUE(backend.BeginFrame(scene));
+    scene.Step(backend.FrameSeconds());
+  }
+  // Gone with the scene: the backend lets go of its devices without reaching
+  // back into it (the sanitizers watch).
+}
+
+}  // namespace

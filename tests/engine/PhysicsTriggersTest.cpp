@@ -124,7 +124,8 @@ TEST_F(PhysicsTriggersTest, DisablingDeactivatingOrDestroyingEndsTheContactAtOnc
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BoxCollider2D& key = Watched("key", {0, 0}, true);
-    BoxCollider2D& lock = Watched("lock", {0, 0}, false);
+    const engine::Ref<SceneObject> keyObject = key.Object();
+    const engine::Ref<SceneObject> lockObject = Watched("lock", {0, 0}, false).Object();
     scene.Step(kOneFixedStep);
     ASSERT_EQ(Take().size(), 2u);
 
@@ -132,8 +133,8 @@ TEST_F(PhysicsTriggersTest, DisablingDeactivatingOrDestroyingEndsTheContactAtOnc
     EXPECT_EQ(Take(), (Journal{"key>lock:exit", "lock>key:exit"}));
     scene.Step(kOneFixedStep);
     EXPECT_TRUE(Take().empty());
-    scene.Destroy(key.Object());
-    scene.Destroy(lock.Object());
+    scene.Destroy(keyObject.Get());
+    scene.Destroy(lockObject.Get());
     scene.Step(kOneFixedStep);
     Take();
   }
