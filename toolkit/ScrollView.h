@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Slider.h"
+#include "toolkit/ProgressBar.h"
 
 namespace toolkit {
 
@@ -20,8 +20,8 @@ class ScrollView : public engine::Component {
 
   Movement MovementType = Movement::Vertical;
   bool RestrictWithinPanel = true;
-  engine::Ref<Slider> HorizontalScrollBar;
-  engine::Ref<Slider> VerticalScrollBar;
+  engine::Ref<ProgressBar> HorizontalScrollBar;
+  engine::Ref<ProgressBar> VerticalScrollBar;
 
   // Moves the content by a drag of screen pixels.
   void Drag(engine::Vector2 screenDelta);

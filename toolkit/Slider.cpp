@@ -5,49 +5,25 @@
 #include "engine/Scene.h"
 #include "toolkit/ScreenSpace.h"
 #include "toolkit/TouchListener.h"
+#include "toolkit/Widget.h"
 
 namespace toolkit {
 
-void Slider::SetValue(float value) {
-  value = std::clamp(value, 0.0f, 1.0f);
-  if (value == _value) {
-    Show();
-    return;
-  }
-  _value = value;
-  Show();
-  Changed.Raise(_value);
-}
-
 float Slider::ValueAt(engine::Vector2 screen) const {
   const Widget* widget = Object().GetComponent<Widget>();
-  if (!widget) return _value;
+  if (!widget) return Value();
   const engine::Vector3 local = Object().InverseTransformPoint(ScreenSpace::ScreenToWorldPoint(Scene(), screen));
   const auto corners = widget->LocalCorners();
   if (FillDirection == Direction::BottomToTop) {
     const float height = corners[1].y - corners[0].y;
-    return height > 0.0f ? std::clamp((local.y - corners[0].y) / height, 0.0f, 1.0f) : _value;
+    return height > 0.0f ? std::clamp((local.y - corners[0].y) / height, 0.0f, 1.0f) : Value();
   }
   const float width = corners[3].x - corners[0].x;
-  return width > 0.0f ? std::clamp((local.x - corners[0].x) / width, 0.0f, 1.0f) : _value;
-}
-
-void Slider::Show() {
-  if (Foreground) Foreground->SetFillAmount(_value);
-  const Widget* widget = Object().GetComponent<Widget>();
-  if (!Thumb || !widget) return;
-  const auto corners = widget->LocalCorners();
-  engine::Vector3 at = Thumb->LocalPosition();
-  if (FillDirection == Direction::BottomToTop) {
-    at.y = corners[0].y + (corners[1].y - corners[0].y) * _value;
-  } else {
-    at.x = corners[0].x + (corners[3].x - corners[0].x) * _value;
-  }
-  Thumb->SetLocalPosition(at);
+  return width > 0.0f ? std::clamp((local.x - corners[0].x) / width, 0.0f, 1.0f) : Value();
 }
 
 void Slider::OnStart() {
-  Show();
+  ProgressBar::OnStart();
   if (_hooked) return;
   _hooked = true;
   // The listener may outlive the slider; the handle tells.

@@ -196,11 +196,19 @@ TEST_F(WidgetsTest, ASliderFollowsTheFingerAlongItsWidget) {
   EXPECT_FLOAT_EQ(values[1], 1.0f);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
 
-  slider.Interactive = false;  // a progress bar
+  slider.Interactive = false;
   Drag(2, Screen(0, 0), Screen(-100, 0));
   EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
-  slider.SetValue(0.4f);
-  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+
+  // A progress bar shows what it is told, and its thumb stands at the value.
+  auto& barTrack = WidgetAt("bar", nullptr, {0, -100}, 400, 20);
+  auto& bar = barTrack.Object().AddComponent<toolkit::ProgressBar>();
+  engine::SceneObject& thumb = Object("thumb", &barTrack.Object());
+  bar.Thumb = thumb;
+  bar.SetValue(0.4f);
+  EXPECT_FLOAT_EQ(thumb.LocalPosition().x, -200.0f + 160.0f);
+  bar.SetValue(7.0f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
 }
 
 TEST_F(WidgetsTest, TogglesFlipOnClickAndRadioGroupsKeepOneOn) {
