@@ -48,13 +48,46 @@ Vector3 Matrix4::MultiplyVector(Vector3 v) const {
           m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
+namespace {
+
+constexpr float kFlatAxis = 1e-12f;
+
+Vector3 Axis(const Matrix4& matrix, int column) {
+  return {matrix.m[column][0], matrix.m[column][1], matrix.m[column][2]};
+}
+
+float SquaredLength(Vector3 v) { return Vector3::Dot(v, v); }
+
+// The matrix with its one flat axis replaced by a unit axis square to the
+// other two; the identity when no such axis can be found.
+Matrix4 WithFlatAxisRaised(const Matrix4& matrix) {
+  int flat = -1;
+  for (int column = 0; column < 3; ++column) {
+    if (SquaredLength(Axis(matrix, column)) >= kFlatAxis) continue;
+    if (flat >= 0) return Matrix4::Identity();
+    flat = column;
+  }
+  if (flat < 0) return Matrix4::Identity();
+
+  const Vector3 normal = Vector3::Cross(Axis(matrix, (flat + 1) % 3), Axis(matrix, (flat + 2) % 3));
+  const float length = std::sqrt(SquaredLength(normal));
+  if (length < kFlatAxis) return Matrix4::Identity();
+  Matrix4 raised = matrix;
+  raised.m[flat][0] = normal.x / length;
+  raised.m[flat][1] = normal.y / length;
+  raised.m[flat][2] = normal.z / length;
+  return raised;
+}
+
+}  // namespace
+
 Matrix4 Matrix4::InverseAffine() const {
   // Invert the 3x3 part, then the translation.
   const float a = m[0][0], b = m[1][0], c = m[2][0];
   const float d = m[0][1], e = m[1][1], f = m[2][1];
   const float g = m[0][2], h = m[1][2], i = m[2][2];
   const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-  if (std::fabs(det) < 1e-20f) return Identity();
+  if (std::fabs(det) < 1e-20f) return WithFlatAxisRaised(*this).InverseAffine();
   const float inv = 1.0f / det;
   Matrix4 r;
   r.m[0][0] = (e * i - f * h) * inv;

@@ -15,7 +15,9 @@ struct Matrix4 {
   Matrix4 operator*(const Matrix4& o) const;
   Vector3 MultiplyPoint(Vector3 p) const;
   Vector3 MultiplyVector(Vector3 v) const;
-  // Inverse of an affine matrix; a singular one (scale zero) gives identity.
+  // Inverse of an affine matrix. One flat axis (a zero scale on it, as 2D
+  // code puts on z) counts as a unit axis square to the other two, so the
+  // plane that is left still inverts exactly; anything flatter gives identity.
   Matrix4 InverseAffine() const;
   Vector3 Translation() const { return {m[3][0], m[3][1], m[3][2]}; }
 };
