@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -190,6 +191,11 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> _destroyedObjects;
   std::vector<std::unique_ptr<Component>> _destroyedComponents;
+
+  // Snapshots for walks whose callbacks may change what is walked; one per
+  // level of nesting, kept so that showing a page does not allocate.
+  std::deque<std::vector<Entity*>> _walkBuffers;
+  std::size_t _walkDepth = 0;
 
   std::vector<SystemEntry> _systems;
   bool _inFrame = false;

@@ -34,21 +34,26 @@ void SceneObject::RefreshActiveInHierarchy() {
     for (const auto& component : _components) ++component->_activation;
   }
 
-  // Callbacks may add or destroy components and children: walk copies, and
-  // let the scene check each one's state as it comes to it.
-  std::vector<Component*> components;
-  components.reserve(_components.size());
-  for (const auto& component : _components) components.push_back(component.get());
-  for (Component* component : components) {
-    if (component->_object == this) _scene->Reconcile(*component);
-  }
+  // Callbacks may add or destroy components and children: walk a snapshot,
+  // and let the scene check each one's state as it comes to it.
+  auto& buffers = _scene->_walkBuffers;
+  if (_scene->_walkDepth == buffers.size()) buffers.emplace_back();
+  std::vector<Entity*>& snapshot = buffers[_scene->_walkDepth++];
+  snapshot.clear();
+  for (const auto& component : _components) snapshot.push_back(component.get());
+  const std::size_t componentCount = snapshot.size();
+  for (const auto& child : _children) snapshot.push_back(child.get());
 
-  std::vector<SceneObject*> children;
-  children.reserve(_children.size());
-  for (const auto& child : _children) children.push_back(child.get());
-  for (SceneObject* child : children) {
-    if (child->_parent == this) child->RefreshActiveInHierarchy();
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    if (i < componentCount) {
+      auto* component = static_cast<Component*>(snapshot[i]);
+      if (component->_object == this) _scene->Reconcile(*component);
+    } else {
+      auto* child = static_cast<SceneObject*>(snapshot[i]);
+      if (child->_parent == this) child->RefreshActiveInHierarchy();
+    }
   }
+  --_scene->_walkDepth;
 }
 
 // --- Hierarchy ------------------------------------------------------------
