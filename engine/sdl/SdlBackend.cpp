@@ -67,10 +67,23 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
   }
   _videoStarted = true;
 
+  // Where no display answers, SDL falls back to drivers that show nothing.
+  // Those serve only when asked for by name (SDL_VIDEODRIVER, as tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    Log::Error("Cannot open a window (there is no display); run with --headless to play without one");
+    Close(scene);
+    return false;
+  }
+
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(options.width, 1), std::max(options.height, 1), flags);
+  _windowedWidth = std::max(options.width, 1);
+  _windowedHeight = std::max(options.height, 1);
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _windowedWidth,
+                             _windowedHeight, flags);
   if (!_window) {
     Log::Error(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless to play without one");
     Close(scene);
@@ -154,9 +167,14 @@ bool SdlBackend::Fullscreen() const {
 
 void SdlBackend::SetFullscreen(bool fullscreen) {
   if (!_window || fullscreen == Fullscreen()) return;
+  if (fullscreen) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
   if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("Cannot switch the full screen: ") + SDL_GetError());
+    return;
   }
+  // Without a window manager to restore it, the window would keep the
+  // screen's size.
+  if (!fullscreen) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 void SdlBackend::SetPaused(Scene& scene, bool paused) {

@@ -67,6 +67,8 @@ class SdlBackend : public Backend {
   bool _keepLastFrame = false;
   Image _lastFrame;
   bool _closeRequested = false;
+  int _windowedWidth = 1280;  // the window's size out of the full screen
+  int _windowedHeight = 720;
   bool _minimised = false;
   bool _inBackground = false;
   double _frameSeconds = 1.0 / 60.0;

@@ -214,6 +214,21 @@ TEST_F(InputSdlBackendTest, ResizingTheWindowResizesTheScreenAndSaysSo) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(InputSdlBackendTest, F11AndAltEnterSwitchTheFullScreenAndBack) {
+  PushKey(SDL_SCANCODE_F11);
+  ASSERT_TRUE(Frame());
+  EXPECT_TRUE(backend.Fullscreen());
+  PushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+  ASSERT_TRUE(Frame());
+  ASSERT_TRUE(Frame());
+  EXPECT_FALSE(backend.Fullscreen());
+  EXPECT_EQ(scene.Platform().ScreenWidth(), 400);
+  EXPECT_EQ(scene.Platform().ScreenHeight(), 300);
+  PushKey(SDL_SCANCODE_RETURN);  // Enter alone is no switch
+  ASSERT_TRUE(Frame());
+  EXPECT_FALSE(backend.Fullscreen());
+}
+
 TEST_F(InputSdlBackendTest, TheCloseButtonEndsTheLoop) {
   ASSERT_TRUE(Frame());
   Push(SDL_QUIT);
