@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "TovrinLib/Core/NativePlugins/INativePlugin.h"
+
+namespace tovrin {
+
+// Hands out the plugin of the platform the game runs on. Callers make a new
+// factory for each use, so each use gets a plugin of its own.
+class NativePluginFactory {
+ public:
+  INativePlugin& GetNativePlugin();
+
+ private:
+  // The desktop has no phone side: its plugin logs each call instead.
+  static std::unique_ptr<INativePlugin> SelectRuntimePlatform();
+
+  std::unique_ptr<INativePlugin> _curentNativePlugin;
+};
+
+}  // namespace tovrin
