@@ -1,6 +1,5 @@
-// Runs the window backend on SDL's "dummy" video driver (the test
-// environment sets SDL_VIDEODRIVER=dummy): a window without a screen, so
-// that events can be pushed through SDL's own queue.
+// Runs the window backend on SDL's "dummy" video driver: a window without a
+// screen, so that events can be pushed through SDL's own queue.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -36,6 +35,9 @@ class Watcher : public engine::Component {
 
 class InputSdlBackendTest : public ::testing::Test {
  protected:
+  // A driver named in the environment wins: one can watch the tests run on a screen.
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+
   std::vector<std::string> journal;
   engine::Scene scene{1};
   SdlBackend backend;
