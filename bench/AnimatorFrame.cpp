@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -23,52 +25,6 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Scene.h"
-
-// --- Allocation counter -------------------------------------------------------
-
-namespace {
-
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* CountedAllocate(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  const std::size_t rounded = (size + align - 1) / align * align;
-  return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-// Out of line: where GCC sees free() right next to the replaced new, it
-// takes the pair for a mismatch.
-[[gnu::noinline]] void ReleaseBlock(void* memory) { std::free(memory); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* memory = CountedAllocate(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* memory = CountedAllocateAligned(size, alignment)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-
-void operator delete(void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
 
 // --- The scene ----------------------------------------------------------------
 
@@ -152,9 +108,9 @@ void AnimatorStep(benchmark::State& state) {
   Figures figures;
   for (int i = 0; i < kWarmUpFrames; ++i) figures.Frame();
 
-  const std::uint64_t allocationsBefore = allocationCount.load();
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) figures.Frame();
-  const std::uint64_t allocations = allocationCount.load() - allocationsBefore;
+  const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
 
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

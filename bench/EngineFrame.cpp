@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -29,53 +31,6 @@
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
 #include "engine/Scene.h"
-
-// --- Allocation counter -------------------------------------------------------
-
-namespace {
-
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* CountedAllocate(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  // aligned_alloc wants a size that is a multiple of the alignment.
-  const std::size_t rounded = (size + align - 1) / align * align;
-  return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-// Out of line: where GCC sees free() right next to the replaced new, it
-// takes the pair for a mismatch.
-[[gnu::noinline]] void ReleaseBlock(void* memory) { std::free(memory); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* memory = CountedAllocate(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* memory = CountedAllocateAligned(size, alignment)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-
-void operator delete(void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
 
 // --- The scene ----------------------------------------------------------------
 
@@ -198,9 +153,9 @@ void SceneStep(benchmark::State& state) {
   FrameScene world;
   Frames(world, kWarmUpFrames);
 
-  const std::uint64_t allocationsBefore = allocationCount.load();
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) world.Scene().Step(kFrameSeconds);
-  const std::uint64_t allocations = allocationCount.load() - allocationsBefore;
+  const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
 
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -214,12 +169,12 @@ int RunFixedFrames(const char* frames) {
     std::fprintf(stderr, "HICKORY_BENCH_FRAMES must be a positive number of frames\n");
     return 2;
   }
-  const std::uint64_t allocationsAtStart = allocationCount.load();
+  const std::uint64_t allocationsAtStart = bench::AllocationCount();
   FrameScene world;
   Frames(world, kWarmUpFrames);
-  const std::uint64_t allocationsBefore = allocationCount.load();
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
   RunMeasuredFrames(world, count);
-  const std::uint64_t allocations = allocationCount.load() - allocationsBefore;
+  const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
   // The building count shows that the counter sees allocations at all.
   std::printf("building and warm-up: %llu allocations; %d frames: %llu allocations, %llu timer ticks\n",
               static_cast<unsigned long long>(allocationsBefore - allocationsAtStart), count,

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -43,52 +45,6 @@
 #include "toolkit/Panel.h"
 #include "toolkit/Root.h"
 #include "toolkit/SpriteWidget.h"
-
-// --- Allocation counter -------------------------------------------------------
-
-namespace {
-
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* CountedAllocate(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  const std::size_t rounded = (size + align - 1) / align * align;
-  return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-// Out of line: where GCC sees free() right next to the replaced new, it
-// takes the pair for a mismatch.
-[[gnu::noinline]] void ReleaseBlock(void* memory) { std::free(memory); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* memory = CountedAllocate(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* memory = CountedAllocateAligned(size, alignment)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-
-void operator delete(void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { ReleaseBlock(memory); }
 
 // --- The scene ----------------------------------------------------------------
 
@@ -229,10 +185,10 @@ void BM_PageSlide(benchmark::State& state) {
   std::uint64_t slides = 0;
 
   for (auto _ : state) {
-    const std::uint64_t beforeRequest = allocationCount.load();
+    const std::uint64_t beforeRequest = bench::AllocationCount();
     const auto requestStart = std::chrono::steady_clock::now();
     scene.RequestSlide();
-    std::uint64_t mark = allocationCount.load();
+    std::uint64_t mark = bench::AllocationCount();
     edgeAllocations += mark - beforeRequest;
 
     for (int frame = 0; scene.Sliding(); ++frame) {
@@ -241,7 +197,7 @@ void BM_PageSlide(benchmark::State& state) {
       const auto end = std::chrono::steady_clock::now();
       frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 
-      const std::uint64_t now = allocationCount.load();
+      const std::uint64_t now = bench::AllocationCount();
       // The storyboard's first frame and the completion frame are the edges.
       if (frame == 0 || !scene.Sliding()) {
         edgeAllocations += now - mark;
