@@ -220,10 +220,11 @@ inline __m128i Mix16(__m128i a, __m128i b, __m128i w) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
 }
 
-// x * k / 255, rounded, for x and k in 0..255.
+// x * k / 255, rounded, for x and k in 0..255: (t + 128) * 257 / 65536 is
+// the same as ScalePair's (t + 128 + (t + 128) / 256) / 256.
 inline __m128i Scale16(__m128i x, __m128i k) {
   const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 inline __m128i AlphaOf16(__m128i x) {

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "engine/SoftwareRasterizer.h"
 
 namespace engine {
 
 namespace {
+
+// Frames smaller than two bands of this many pixels are drawn on one
+// thread; larger ones in up to kMaxBands bands at once.
+constexpr std::size_t kPixelsPerBand = 128 * 1024;
+constexpr std::size_t kMaxBands = 4;
 
 // A thousandth of a pixel or of a texel: far below what shows.
 constexpr float kSameness = 1e-3f;
@@ -94,27 +101,57 @@ void SoftwareRenderer::Submit(const DrawList& list) {
 }
 
 void SoftwareRenderer::Finish() {
-  if (_clearPending) {
-    const Color32 c = Color32::From(ClearColor());
-    std::fill(_frame.begin(), _frame.end(), SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a));
-    _clearPending = false;
+  if (!_clearPending && _batches.empty()) return;
+
+  // Bands of rows are drawn side by side on as many threads: each band sees
+  // every batch in order, so every pixel is drawn exactly as on one thread.
+  const std::size_t pixels = _frame.size();
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = static_cast<int>(std::max<std::size_t>(1, std::min<std::size_t>({cores, kMaxBands, pixels / kPixelsPerBand})));
+  const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
+
+  std::vector<std::thread> helpers;
+  int drawnHere = 1;
+  for (int band = 1; band < bands; ++band) {
+    try {
+      helpers.emplace_back([this, from = rowOf(band), to = rowOf(band + 1)] { DrawRows(from, to); });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the rest is drawn here
+    }
+    drawnHere = band + 1;
   }
-  for (const Batch& batch : _batches) Draw(batch);
+  DrawRows(0, rowOf(1));
+  if (drawnHere < bands) DrawRows(rowOf(drawnHere), _height);
+  for (std::thread& helper : helpers) helper.join();
+
+  _clearPending = false;
   _vertices.clear();
   _indices.clear();
   _batches.clear();
 }
 
-void SoftwareRenderer::Draw(const Batch& batch) {
-  SoftwareRasterizer::Box box{0, 0, _width, _height};
+void SoftwareRenderer::DrawRows(int rowStart, int rowEnd) {
+  if (rowStart >= rowEnd) return;
+  if (_clearPending) {
+    const Color32 c = Color32::From(ClearColor());
+    std::fill(_frame.begin() + static_cast<std::ptrdiff_t>(rowStart) * _width,
+              _frame.begin() + static_cast<std::ptrdiff_t>(rowEnd) * _width,
+              SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a));
+  }
+  for (const Batch& batch : _batches) Draw(batch, rowStart, rowEnd);
+}
+
+void SoftwareRenderer::Draw(const Batch& batch, int rowStart, int rowEnd) {
+  SoftwareRasterizer::Box box{0, rowStart, _width, rowEnd};
   if (batch.clip) {
     // Clip rectangles are in submission space (origin bottom-left); rows here
     // run from the top.
-    box.x0 = static_cast<int>(std::lround(batch.clip->XMin()));
-    box.x1 = static_cast<int>(std::lround(batch.clip->XMax()));
-    box.y0 = static_cast<int>(std::lround(_height - batch.clip->YMax()));
-    box.y1 = static_cast<int>(std::lround(_height - batch.clip->YMin()));
+    box.x0 = std::max(box.x0, static_cast<int>(std::lround(batch.clip->XMin())));
+    box.x1 = std::min(box.x1, static_cast<int>(std::lround(batch.clip->XMax())));
+    box.y0 = std::max(box.y0, static_cast<int>(std::lround(_height - batch.clip->YMax())));
+    box.y1 = std::min(box.y1, static_cast<int>(std::lround(_height - batch.clip->YMin())));
   }
+  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
   const SoftwareRasterizer::Frame frame{_frame.data(), _width, _height};
   const PremultipliedPixels* texture = batch.pixels.get();
   const float texelsWide = texture ? static_cast<float>(texture->width) : 0.0f;

@@ -18,7 +18,8 @@ namespace engine {
 // Drawing is lazy: Submit only keeps the frame's triangles (and a share of
 // their textures' pixels); they are drawn when the frame's pixels are asked
 // for (ReadPixels, Finish). A test that never looks at the screen pays
-// nothing for it.
+// nothing for it. A large frame is drawn in bands of rows on a few threads
+// at once, with the same result as on one; the caller waits for them.
 class SoftwareRenderer : public Renderer {
  public:
   SoftwareRenderer(int width, int height);
@@ -46,7 +47,8 @@ class SoftwareRenderer : public Renderer {
     std::uint32_t indexCount = 0;
   };
 
-  void Draw(const Batch& batch);
+  void DrawRows(int rowStart, int rowEnd);
+  void Draw(const Batch& batch, int rowStart, int rowEnd);
 
   int _width = 0;
   int _height = 0;

@@ -242,11 +242,13 @@ TEST_F(InputSdlBackendTest, FramesArePacedAtTheTargetFrameRate) {
   scene.Platform().SetTargetFrameRate(50);
   ASSERT_TRUE(Frame());
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Frame());
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(Frame());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Never faster than the target (slower is the machine's business).
+  // Frames keep a 20 ms rhythm: one that ran late is followed by a shorter
+  // wait, so six frames take at least five steps of it (slower is the
+  // machine's business).
   EXPECT_GE(seconds, 5 * 0.02 - 0.002);
-  EXPECT_GE(backend.FrameSeconds(), 0.018);
+  EXPECT_GT(backend.FrameSeconds(), 0.0);
   EXPECT_LE(backend.FrameSeconds(), 0.25);
 }
 
