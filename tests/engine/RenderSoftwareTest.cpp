@@ -78,6 +78,28 @@ TEST_F(RenderSoftwareTest, ATranslucentQuadIsBlendedOnceEverywhereDiagonalAndSha
   EXPECT_NEAR(seen, area, 0.04 * area);
 }
 
+TEST(RenderSoftwareBands, ALargeFrameDrawnInBandsHasNoSeamAtTheirEdges) {
+  // 1280 x 720 is drawn in bands of rows on several threads; quads that
+  // cross the bands' edges must still cover each pixel once.
+  SoftwareRenderer renderer(1280, 720);
+  renderer.SetClearColor(Color::Black());
+  renderer.BeginFrame();
+  const Color32 half{255, 255, 255, 128};
+  DrawList list;
+  for (int i = 0; i < 12; ++i) {
+    const float x = 40.0f + 100.0f * i, y = 30.0f + 50.0f * (i % 5);
+    list.AddQuad(nullptr, Turned(Box(x, y, x + 60.3f, y + 430.6f, half), 3.0f * static_cast<float>(i % 3 - 1)));
+  }
+  renderer.Submit(list);
+  const Image frame = renderer.ReadPixels();
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      const std::uint8_t r = frame.Row(y)[4 * x];
+      ASSERT_TRUE(r == 0 || std::abs(r - 128) <= 1) << x << "," << y << " is " << int(r);
+    }
+  }
+}
+
 TEST_F(RenderSoftwareTest, SubmittedListsAndTexturesMayGoBeforeTheFrameIsDrawn) {
   auto texture = renderer.CreateTexture(Image(2, 2, Color(0, 1, 0, 1)), "green");
   list.AddQuad(texture.get(), Box(0, 0, 32, 32));
