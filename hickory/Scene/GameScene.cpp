@@ -1,11 +1,49 @@
 #include "hickory/Scene/GameScene.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
+#include "hickory/Pages/KitchenPage.h"
+#include "hickory/Pages/MenuPage.h"
+#include "hickory/Pages/MoreGamesPage.h"
+#include "hickory/Pages/PantryPage.h"
+#include "hickory/Pages/SelectGamePage.h"
 #include "hickory/Scene/FrameTemplates.h"
+#include "hickory/Scene/KitchenScene.h"
+#include "hickory/Scene/MenuScene.h"
+#include "hickory/Scene/MoreGamesScene.h"
+#include "hickory/Scene/PantryScene.h"
+#include "hickory/Scene/SelectGameScene.h"
 #include "toolkit/Root.h"
 
 namespace hickory {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// A page named on the command line: its object's name, with or without the
+// "Page" ending, in any case ("menu", "SelectGamePage").
+engine::SceneObject* FindPage(const std::vector<engine::SceneObject*>& pages, const std::string& name) {
+  const std::string wanted = Lower(name);
+  for (engine::SceneObject* page : pages) {
+    std::string pageName = Lower(page->Name());
+    if (pageName == wanted) return page;
+    if (pageName.size() > 4 && pageName.ends_with("page")) pageName.resize(pageName.size() - 4);
+    if (pageName == wanted) return page;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   // Everything the game shows lives under the toolkit's root, in screen pixels.
@@ -22,6 +60,27 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   // The game's pictures are PNG atlases with their descriptions beside them.
   application.LoadType = tovrin::EntryPointBase::ResourcesLoadType::Bytes;
   FrameTemplates::Configure(application);
+
+  // Pages are built before the pages that lead to them.
+  PantryPage& pantry = PantryScene::Build(scene, root);
+  KitchenPage& kitchen = KitchenScene::Build(scene, root);
+  kitchen.PantryPage = pantry;
+  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, nullptr, nullptr};
+  SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, &pantry.Object());
+  MoreGamesPage& moreGames = MoreGamesScene::Build(scene, root);
+  MenuPage& menu = MenuScene::Build(scene, root, select.Object(), moreGames.Object());
+
+  const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
+                                                &kitchen.Object(), &pantry.Object()};
+  engine::SceneObject* start = &menu.Object();
+  if (!options.startPage.empty()) {
+    if (engine::SceneObject* named = FindPage(pages, options.startPage)) {
+      start = named;
+    } else {
+      engine::Log::Error("No page is called '" + options.startPage + "'; starting on the menu");
+    }
+  }
+  application.SetStartPage(*start);
 
   root.SetActive(true);
   return root;
