@@ -48,14 +48,18 @@ bool HeadlessBackend::BeginFrame(Scene& scene) {
   _paused.reset();
 
   _input.Apply(scene.Input());
-  if (_renderer && _drawing) {
+  // Cheap: the renderer draws only when the pixels are asked for.
+  if (_renderer) {
     _renderer->BeginFrame();
     _drewFrame = true;
   }
   return true;
 }
 
-void HeadlessBackend::EndFrame(Scene&) {}
+void HeadlessBackend::EndFrame(Scene&) {
+  // Not drawing: what was submitted is dropped unseen.
+  if (_renderer && !_drawing) _renderer->BeginFrame();
+}
 
 Image HeadlessBackend::ReadPixels() {
   if (!_renderer || !_drewFrame) return {};

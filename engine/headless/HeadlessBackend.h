@@ -67,7 +67,8 @@ class HeadlessBackend : public Backend {
 
   // The last frame drawn (empty before the first).
   Image ReadPixels();
-  // Whether frames are drawn at all; tests of logic may skip the cost.
+  // Off: frames are not drawn even when asked for (ReadPixels gives the
+  // clear screen). Drawing costs only when pixels are asked for anyway.
   void SetDrawing(bool drawing) { _drawing = drawing; }
 
   Physics2D& Physics() { return _physics; }
