@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -126,28 +127,27 @@ TEST_F(MouseTest, RestsWithItsOwnEyesAndEmptyPawsBeforeItsFirstFrame) {
 TEST_F(MouseTest, TailEarsAndClapsSwingTheirCountAndComeBackToRest) {
   struct Case {
     const char* name;
-    void (Mouse::*start)();
-    engine::Ref<toolkit::SpriteWidget> Mouse::*part;
+    std::function<void()> start;
+    engine::Ref<toolkit::SpriteWidget> part;
     Frames frames;
   };
   const Case cases[] = {
-      {"tail", &Mouse::TailAnimation, &Mouse::Tail,
+      {"tail", [&] { mouse->TailAnimation(); }, mouse->Tail,
        {"tail2", "tail3", "tail4", "tail3", "tail2", "tail1", "tail2", "tail3", "tail4", "tail3", "tail2", "tail1"}},
-      {"ears", &Mouse::EarsAnimation, &Mouse::EarLeft,
+      {"ears", [&] { mouse->EarsAnimation(); }, mouse->EarLeft,
        {"earLeft2", "earLeft3", "earLeft2", "earLeft1", "earLeft2", "earLeft3", "earLeft2", "earLeft1", "earLeft2",
         "earLeft3", "earLeft2", "earLeft1"}},
-      {"claps", &Mouse::ApplauseAnimation, &Mouse::HandsTop,
+      {"claps", [&] { mouse->ApplauseAnimation(); }, mouse->HandsTop,
        {"handRihgt_2", "handRihgt_3", "handRihgt_2", "handRihgt_1", "handRihgt_2", "handRihgt_3", "handRihgt_2",
         "handRihgt_1", "handRihgt_2", "handRihgt_3", "handRihgt_2", "handRihgt_1", "handRihgt_2", "handRihgt_3",
         "handRihgt_2", "handRihgt_1", "handRihgt_2", "handRihgt_3", "handRihgt_2", "handRihgt_1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    (mouse->*c.start)();
-    const engine::Ref<toolkit::SpriteWidget>& part = mouse->*c.part;
+    c.start();
     // One frame per 150 ms tick; the last tick puts the part back at rest and stops.
     const int ticks = static_cast<int>(c.frames.size());
-    EXPECT_EQ(Changes(part, FirstTickStep(150ms) + (ticks - 1) * StepsPerTick(150ms) + 40), c.frames);
+    EXPECT_EQ(Changes(c.part, FirstTickStep(150ms) + (ticks - 1) * StepsPerTick(150ms) + 40), c.frames);
   }
   // The ears move as one, and clapping let go of the cheese.
   EXPECT_EQ(mouse->EarRight->SpriteName(), "earRight1");

@@ -41,6 +41,13 @@ class DragHandHintTest : public hand_hint_testing::HandHintFixture {
     hint->Stopped = [this] { ++stopped; };
   }
 
+  // The scene outlives this fixture's counters, and its teardown stops the hint.
+  void TearDown() override {
+    hint->Onpressed = nullptr;
+    hint->Unpressed = nullptr;
+    hint->Stopped = nullptr;
+  }
+
   // Frames until the hint's sequence is over (or `limit` frames).
   int RunToEnd(int limit = 200) {
     int frames = 0;
