@@ -209,10 +209,6 @@ void FillSpan(const Span& span, const Sampler& sampler) {
 
 // Four pixels at a time, each channel in a 16-bit lane: [R G B A] of two
 // pixels per register. The same arithmetic as the scalar pixel functions.
-inline __m128i Broadcast4(std::uint32_t w0, std::uint32_t w1) {
-  return _mm_set_epi16(static_cast<short>(w1), static_cast<short>(w1), static_cast<short>(w1), static_cast<short>(w1),
-                       static_cast<short>(w0), static_cast<short>(w0), static_cast<short>(w0), static_cast<short>(w0));
-}
 
 // a + (b - a) * w / 256 for w in 0..256: exact in wrapping 16-bit lanes, as
 // the true result lies in 0..255 * 256.
