@@ -1,0 +1,183 @@
+#include "hickory/Pages/KitchenPage.h"
+
+#include <utility>
+
+#include "TovrinLib/Core/Application/EntryPointBase.h"
+#include "TovrinLib/Core/Layout/Position.h"
+#include "TovrinLib/Core/Media/MediaPlayerBase.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "hickory/Application.h"
+#include "hickory/DraggableObject.h"
+#include "hickory/GameConsts.h"
+#include "hickory/MediaPlayer.h"
+#include "hickory/Mouse.h"
+#include "hickory/OptionsProvider.h"
+#include "hickory/Pages/ClockModels/ClockBird.h"
+#include "hickory/Pages/ClockModels/ClockDoor.h"
+#include "hickory/Pages/Kitchen/Jar.h"
+#include "hickory/Pages/Kitchen/Lock.h"
+#include "hickory/TasksManagers/HickoryTasksManager.h"
+#include "toolkit/TouchListener.h"
+
+namespace hickory {
+
+namespace {
+
+constexpr const char* kEyesOnTheJar = "eyeKitchen";
+
+tovrin::MediaPlayerBase* Player() { return tovrin::EntryPointBase::MediaPlayer; }
+
+}  // namespace
+
+void KitchenPage::OnStart() {
+  TimeGamePageBase::OnStart();
+  if (ClockLocks.empty()) engine::Log::Error(Describe() + ": no ClockLocks are set; the key has nowhere to go");
+
+  // The bird opens its beak as the child takes the key.
+  if (DraggableObject) {
+    toolkit::TouchListener::Get(DraggableObject->Object())
+        .Press.Add([self = engine::Ref<KitchenPage>(this)](engine::SceneObject&, bool pressed) {
+          if (self && pressed && self->Bird && !self->Bird->IsMouthOpened) self->Bird->ShowOpenMouthAnimation();
+        });
+  }
+}
+
+void KitchenPage::OnNavigatedTo(const std::any& arg) {
+  TimeGamePageBase::OnNavigatedTo(arg);
+  for (const engine::Ref<hickory::Lock>& lock : ClockLocks) {
+    if (lock) lock->Close();
+  }
+  if (Jar) Jar->Close();
+  if (TasksManager) TasksManager->SetNavigationButtons({HomeButton.Get()}, Scene(), tovrin::Position::LeftTop);
+}
+
+void KitchenPage::OnNavigatedToCompleted() {
+  IndexCurrentLock = 0;
+  PrepareCurrentLock();
+  if (Bird) Bird->Object().SetActive(false);
+  TimeGamePageBase::OnNavigatedToCompleted();
+}
+
+hickory::Lock* KitchenPage::CurrentLock() const {
+  if (IndexCurrentLock < 0 || static_cast<std::size_t>(IndexCurrentLock) >= ClockLocks.size()) return nullptr;
+  return ClockLocks[static_cast<std::size_t>(IndexCurrentLock)].Get();
+}
+
+void KitchenPage::PrepareCurrentLock() {
+  // Only the current lock takes the key.
+  TargetPositions.clear();
+  if (hickory::Lock* lock = CurrentLock()) TargetPositions.emplace_back(lock->BoxCollider);
+}
+
+// --- The room's lines and questions ---------------------------------------------------
+
+std::vector<std::string> KitchenPage::GetQuestionSoundline(const ClockState& question,
+                                                           const std::vector<std::string>& introSounds) {
+  if (!Application::AppMediaPlayer) return {};
+  return Application::AppMediaPlayer->GetHoursSoundline(question, introSounds);
+}
+
+std::string KitchenPage::WhereCheeseSound() { return std::string(GameConsts::SoundIntro1X1); }
+std::string KitchenPage::GetTaskIntroSoundName() { return std::string(GameConsts::SoundTime1); }
+std::string KitchenPage::GetDraggableItemSoundName() { return std::string(GameConsts::SoundTasks1X1); }
+
+std::vector<std::string> KitchenPage::LeftDraggableItemsSoundsNames() {
+  return {std::string(GameConsts::SoundTasks1X2), std::string(GameConsts::SoundTasks1X3)};
+}
+
+std::string KitchenPage::GetFinalSoundName() { return std::string(GameConsts::SoundCheeseExposed); }
+
+std::vector<ClockState> KitchenPage::GetQuestions() {
+  engine::Log::Info("IndexCurrentLock:" + std::to_string(IndexCurrentLock));
+  if (!TasksManager) return {};
+  std::optional<std::vector<ClockState>> states = TasksManager->GetStates(IndexCurrentLock);
+  if (!states) {
+    engine::Log::Error(Describe() + ": the task manager supplies no questions; the kitchen needs one that does");
+    return {};
+  }
+  return std::move(*states);
+}
+
+bool KitchenPage::IsDragHintShown() {
+  return Application::AppOptions ? Application::AppOptions->KitchenHintShown() : true;
+}
+
+void KitchenPage::MarkDragHintAsShown() {
+  if (Application::AppOptions) Application::AppOptions->SetKitchenHintShown(true);
+}
+
+void KitchenPage::SeeCheese() {
+  if (Mouse && Mouse->Eyes) {
+    Mouse->Eyes->Object().SetActive(true);
+    Mouse->Eyes->SetSpriteName(kEyesOnTheJar);
+  }
+}
+
+void KitchenPage::OnPressObject(engine::SceneObject& go, bool state) {
+  if (!state) return;
+  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(TakeItemSound, false);
+}
+
+// --- The bird, the locks and the jar ------------------------------------------------------
+
+void KitchenPage::EndTaskAnimation(Callback callback) {
+  if (!Bird) {
+    if (callback) callback();
+    return;
+  }
+  Bird->Object().SetActive(true);
+  Bird->CloseMouth();
+  Bird->ShowOutAnimation(std::move(callback));
+}
+
+void KitchenPage::FinalAnimation(Callback endAction) {
+  if (Jar) {
+    Jar->OpeningAnimation(std::move(endAction));
+  } else if (endAction) {
+    endAction();
+  }
+  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(JarCoverSound, false);
+}
+
+void KitchenPage::OnObjectAtPosition(engine::BoxCollider2D& place) {
+  if (DraggableObject) DraggableObject->Object().SetActive(false);
+  if (hickory::Lock* lock = CurrentLock()) {
+    lock->OpeningAnimation([self = engine::Ref<KitchenPage>(this)] {
+      if (self) self->OnLockOpened();
+    });
+  }
+  GameMode = hickory::GameMode::Clock;
+}
+
+void KitchenPage::OnLockOpened() {
+  ++IndexCurrentLock;
+  if (static_cast<std::size_t>(IndexCurrentLock) >= ClockLocks.size()) {
+    // The bird stays out and the door open while the jar opens.
+    ShowAchievements();
+    return;
+  }
+  PrepareCurrentLock();
+  const engine::Ref<KitchenPage> self(this);
+  auto nextTask = [self] {
+    if (self) self->LeftTaskSound([self] {
+      if (self) self->ZoomIn();
+    });
+  };
+  auto closeDoor = [self, nextTask] {
+    if (!self) return;
+    if (self->ActivClockDoor) {
+      self->ActivClockDoor->AnimateClosing(nextTask);
+    } else {
+      nextTask();
+    }
+  };
+  if (!Bird) {
+    closeDoor();
+    return;
+  }
+  Bird->CloseMouth();
+  Bird->ShowInAnimation(closeDoor);
+}
+
+}  // namespace hickory

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "hickory/Pages/TimeGamePageBase.h"
+
+namespace hickory {
+
+class ClockBird;
+class Jar;
+class Lock;
+
+// The whole-hours room: after each task the cuckoo bird brings a key, the
+// child drags it onto the current lock of the jar, and the lock drops; once
+// every lock is open the jar's cover swings aside and shows the cheese.
+class KitchenPage : public TimeGamePageBase {
+ public:
+  static constexpr const char* TakeItemSound = "SoundsEffects/Act.1&2&3 take item click";
+  static constexpr const char* JarCoverSound = "SoundsEffects/act.1 jar cover slide off";
+
+  // --- Scene configuration -------------------------------------------------
+  engine::Ref<ClockBird> Bird;
+  // In the order they are opened; one task per lock.
+  std::vector<engine::Ref<hickory::Lock>> ClockLocks;
+  std::int32_t IndexCurrentLock = 0;
+  engine::Ref<hickory::Jar> Jar;
+
+  void OnNavigatedTo(const std::any& arg) override;
+  void OnNavigatedToCompleted() override;
+
+  std::vector<std::string> GetQuestionSoundline(const ClockState& question,
+                                                const std::vector<std::string>& introSounds) override;
+  std::string WhereCheeseSound() override;
+  std::string GetTaskIntroSoundName() override;
+  std::string GetDraggableItemSoundName() override;
+  std::vector<std::string> LeftDraggableItemsSoundsNames() override;
+  std::string GetFinalSoundName() override;
+  std::vector<ClockState> GetQuestions() override;
+  bool IsDragHintShown() override;
+  void MarkDragHintAsShown() override;
+  void SeeCheese() override;
+  void OnPressObject(engine::SceneObject& go, bool state) override;
+  void EndTaskAnimation(Callback callback) override;
+  void FinalAnimation(Callback endAction) override;
+  void OnObjectAtPosition(engine::BoxCollider2D& place) override;
+
+  std::string TypeName() const override { return "KitchenPage"; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void PrepareCurrentLock();
+  void OnLockOpened();
+  hickory::Lock* CurrentLock() const;
+};
+
+}  // namespace hickory

@@ -1,0 +1,242 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TovrinLib/Core/Input/Pointer.h"
+#include "TovrinLib/Core/Omnikit/IModule.h"
+#include "TovrinLib/Toolkit/Pages/PageBase.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "hickory/ClockState.h"
+#include "hickory/Pages/GameMode.h"
+#include "toolkit/SpriteWidget.h"
+
+namespace engine {
+class Camera;
+class Collider2D;
+}  // namespace engine
+
+namespace toolkit {
+class TouchListener;
+}
+
+namespace tovrin {
+class DispatcherTimer;
+class DragHandHint;
+class PointerManipulationReporterBase;
+class Storyboard;
+}  // namespace tovrin
+
+namespace hickory {
+
+class Clock;
+class ClockDoor;
+class ClockHint;
+class DraggableObject;
+class HandHint;
+class HickoryTasksManager;
+class Mouse;
+
+// The page of the four clock rooms. A visit alternates between setting the
+// clock, zoomed in on it (a task of three spoken questions), and dragging the
+// room's item to its target, zoomed out; after the last item the cheese is
+// revealed and the game moves on to the pantry. Each room supplies its
+// questions, voice lines and puzzle through the virtual operations.
+//
+// Fields keep their scene names: rooms' scene builders fill them.
+class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
+ public:
+  using Callback = std::function<void()>;
+  using SpeakAnimation = std::function<void(engine::Duration)>;
+
+  static constexpr const char* DefaultIntroSound = "VoiceOvers/intro";
+  static constexpr std::string_view RotateMinutesSound = "SoundsEffects/Act.1&2&3&4 clock arrows rotate (looped)";
+  static constexpr std::string_view RotateHoursSound = "SoundsEffects/Act.1&2&3&4 clock arrows rotate (looped) 2";
+  static constexpr std::string_view CorrectTimeSound = "SoundsEffects/Act.all success in setting the correct time";
+
+  static constexpr engine::Duration kAfterQuestionDelay{3000};
+  static constexpr engine::Duration kHintInterval{10000};
+  static constexpr engine::Duration kHintMovingTime{2500};
+  static constexpr engine::Duration kGreetingPause{700};
+  static constexpr engine::Duration kTaskIntroPause{300};
+  static constexpr engine::Duration kZoomDuration{750};
+  static constexpr engine::Duration kZoomInDelay{1000};
+  static constexpr engine::Duration kNextItemLineDelay{400};
+  static constexpr engine::Duration kPantryNavigateDelay{1000};
+  static constexpr float kItemHintScale = 0.85f;
+
+  // The greeting is said once per run, in whichever clock room comes first.
+  static bool NeedHeloIntro;
+  // The opening commands of a spoken question, in this order.
+  static const std::vector<std::string> QuestionsSoundIntro;
+
+  TimeGamePageBase();
+  ~TimeGamePageBase() override;
+
+  // --- Scene configuration -------------------------------------------------
+  engine::Ref<hickory::Clock> ActivClock;
+  engine::Ref<hickory::ClockDoor> ActivClockDoor;
+  std::int32_t CheeseKind = 0;
+  // Not above 0: read from GameLayout on the first completed arrival.
+  float DefaultScale = 0.0f;
+  engine::Ref<hickory::DraggableObject> DraggableObject;
+  engine::Ref<engine::SceneObject> GameLayout;
+  hickory::GameMode GameMode = hickory::GameMode::Clock;
+  engine::Ref<tovrin::NavigationControl> PantryPage;
+  std::vector<engine::Ref<engine::BoxCollider2D>> TargetPositions;
+  engine::Ref<tovrin::PointerManipulationReporterBase> TouchReporter;
+  engine::Ref<toolkit::SpriteWidget> Cheese;
+  engine::Ref<hickory::Mouse> Mouse;
+  std::shared_ptr<HickoryTasksManager> TasksManager;
+  engine::Ref<toolkit::SpriteWidget> RepeatButton;
+  engine::Ref<hickory::ClockHint> ClockHint;
+  engine::Template HandHintPrefab;
+  engine::Ref<engine::SceneObject> HomeButton;
+  // May be empty: the hour hand's hint then never shows.
+  engine::Ref<tovrin::DragHandHint> HintHand;
+
+  // --- State -----------------------------------------------------------------
+  // The clock of this task, looked up at arrival.
+  engine::Ref<hickory::Clock> Clock;
+  std::int32_t CurrentQuestionIndex = 0;
+  // -1 before the first task of a visit, then 0, 1, 2 ...
+  std::int32_t TaskIndex = -1;
+  std::int32_t PrevMinutes = 0;
+  // The hour the minute hand carries while it is dragged; not wrapped above 11.
+  std::int32_t Hours = 0;
+  bool IsFirstZoom = true;
+
+  // The questions of the current task.
+  const std::vector<ClockState>& Questions() const { return _questions; }
+  // The question being asked, if a task is asking one.
+  std::optional<ClockState> CurrentQuestion() const;
+  std::optional<std::int32_t> ActivPointerId() const { return _activPointerId; }
+  tovrin::DispatcherTimer* HintTimer() const;
+  HandHint* ItemHandHint() const;
+
+  // --- Lifecycle ---------------------------------------------------------------
+  void OnNavigatedTo(const std::any& arg) override;
+  void OnNavigatedToCompleted() override;
+  void OnNavigatedFrom() override;
+  void SetTasksManager(std::shared_ptr<tovrin::TasksManagerBase> tasksManager) override;
+
+  // --- The clock task ------------------------------------------------------------
+  void StartTask();
+  void AskQuestion();
+  // Speaks the current question; `callback` runs 3 s after the speech ends.
+  void SoundQuestion(Callback callback = {});
+  // What the repeat button does.
+  void RepeatQuestion();
+  void OnTouchManipulated(tovrin::PointerManipulationReporterBase& sender, const std::vector<tovrin::Pointer>& pointers);
+  void HookClockHand(const std::vector<tovrin::Pointer>& pointers, const engine::Camera* mainCamera);
+  // Clock angle (clockwise from 3 o'clock, 12 is -90) of a world point about the face's centre.
+  float GetTouchAngleOnClock(engine::Vector3 mousePosition) const;
+  void OnRotateMinutesHand(float angle);
+  void OnRotateHoursHand(float angle);
+  bool IsCorrectAnswer() const;
+  void SetCorrectTime();
+  void RestartHintTimer();
+  void StopHintTimer();
+  void ShowHint();
+
+  // --- The scene flow -----------------------------------------------------------
+  void PlayIntro();
+  void HellowIntro(const std::string& defaultIntro, SpeakAnimation speakAnimation, Callback callback);
+  void WhereCheeseIntro(const std::string& currentIntro, SpeakAnimation speakAnimation);
+  void ZoomIn();
+  void ZoomOut();
+  void OnDragObject(engine::SceneObject& go, engine::Vector2 delta);
+  void CheckPositions(engine::Collider2D& other);
+  void ShowAchievements();
+  void EndTaskSound();
+  void LeftTaskSound(Callback callback);
+  void GoToPantry();
+
+  // --- What each room supplies -----------------------------------------------------
+  virtual void OnDragAndDropMode();
+  virtual std::vector<std::string> GetQuestionSoundline(const ClockState& question,
+                                                        const std::vector<std::string>& introSounds) = 0;
+  // Must call `callback` when done.
+  virtual void EndTaskAnimation(Callback callback) = 0;
+  // Must call `endAction` when done.
+  virtual void FinalAnimation(Callback endAction) = 0;
+  virtual void OnPressObject(engine::SceneObject& go, bool state) = 0;
+  virtual std::string WhereCheeseSound() = 0;
+  virtual std::string GetDraggableItemSoundName() = 0;
+  virtual std::vector<std::string> LeftDraggableItemsSoundsNames() = 0;
+  virtual std::string GetFinalSoundName() = 0;
+  virtual std::vector<ClockState> GetQuestions() = 0;
+  virtual std::string GetTaskIntroSoundName() = 0;
+  virtual bool IsDragHintShown() = 0;
+  virtual void MarkDragHintAsShown() = 0;
+  virtual void SeeCheese() = 0;
+  virtual void OnObjectAtPosition(engine::BoxCollider2D& place);
+
+  std::string TypeName() const override { return "TimeGamePageBase"; }
+
+ protected:
+  void OnStart() override;
+
+  // Replaces `slot` by a new timer on the page's object that calls `tick`
+  // while this page exists.
+  tovrin::DispatcherTimer& NewTimer(engine::Ref<tovrin::DispatcherTimer>& slot, engine::Duration interval,
+                                    bool looped, Callback tick);
+  static void DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer);
+  static void DestroyStoryboard(engine::Ref<tovrin::Storyboard>& storyboard);
+
+  // Ends everything a visit left running, so that the next arrival starts
+  // afresh: timers, storyboards, hand hints, the mouse's speech, the held hand.
+  virtual void StopVisit();
+
+ private:
+  void EnsureStartTimer();
+  void ShowBigClock(bool big);
+  void ShowQuestionControls(bool shown);
+  void AfterQuestion();
+  void SpeakThenZoom(engine::Duration duration);
+  void OnZoomInCompleted();
+  void OnItemPressed(engine::SceneObject& go, bool state);
+  void SubscribeItem();
+  void ScaleLayout(float scale);
+  void MoveLayout(engine::Vector3 position);
+  engine::Duration PlayVoice(const std::string& clip);
+  // The point on the face that a screen position lands on, if it is on the face.
+  std::optional<engine::Vector3> FacePoint(const tovrin::Pointer& pointer, const engine::Camera* camera) const;
+
+  engine::Ref<tovrin::DispatcherTimer> _hintTimer;
+  std::optional<std::int32_t> _activPointerId;
+  std::vector<ClockState> _questions;
+  std::function<void(float)> _rotateHand;
+  engine::Ref<tovrin::DispatcherTimer> _startTimer;
+  engine::Ref<tovrin::DispatcherTimer> _introTimer;
+  engine::Ref<tovrin::Storyboard> _zoomInAnimation;
+  engine::Ref<tovrin::Storyboard> _zoomOutAnimation;
+  engine::Ref<toolkit::TouchListener> _draggableObjectEvents;
+  engine::Vector3 _gameLayoutLocalPosition;
+  engine::Ref<tovrin::DispatcherTimer> _pantryNavigateDelay;
+  engine::Ref<tovrin::DispatcherTimer> _firstIntroTimer;
+  engine::Ref<HandHint> _hintHint;
+  // Starts the mouse's mouth with the first word of a spoken question.
+  engine::Ref<tovrin::DispatcherTimer> _mouthTimer;
+  // Every after-question timer of the visit; each question makes its own.
+  std::vector<engine::Ref<tovrin::DispatcherTimer>> _questionTimers;
+
+  std::uint64_t _touchListener = 0;
+  std::uint64_t _repeatListener = 0;
+  std::uint64_t _itemDragListener = 0;
+  std::uint64_t _itemPressListener = 0;
+  bool _layoutPositionSaved = false;
+};
+
+}  // namespace hickory

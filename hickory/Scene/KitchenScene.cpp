@@ -1,0 +1,346 @@
+#include "hickory/Scene/KitchenScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "TovrinLib/Core/HandHint/Drag/DragHandHint.h"
+#include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
+#include "TovrinLib/Toolkit/Layout/Scaler.h"
+#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
+#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
+#include "TovrinLib/Toolkit/Pages/Buttons/UIImageButtonSimple.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Scene.h"
+#include "hickory/DraggableObject.h"
+#include "hickory/Mouse.h"
+#include "hickory/Pages/ClockModels/Clock.h"
+#include "hickory/Pages/ClockModels/ClockBird.h"
+#include "hickory/Pages/ClockModels/ClockDoor.h"
+#include "hickory/Pages/ClockModels/ClockHint.h"
+#include "hickory/Pages/Kitchen/Jar.h"
+#include "hickory/Pages/Kitchen/Lock.h"
+#include "hickory/Pages/KitchenPage.h"
+#include "hickory/Scene/ClockDecorationTemplates.h"
+#include "hickory/Scene/HandHintTemplates.h"
+#include "hickory/Scene/MouseTemplate.h"
+#include "hickory/Scene/RoomClockBuilder.h"
+#include "hickory/Scene/SceneAtlases.h"
+#include "hickory/TasksManagers/KitchenTasksManager.h"
+#include "hickory/TriggerReporter.h"
+#include "toolkit/Atlas.h"
+#include "toolkit/Panel.h"
+#include "toolkit/SpriteWidget.h"
+#include "toolkit/TextureWidget.h"
+
+namespace hickory {
+
+namespace {
+
+using engine::Vector2;
+
+constexpr std::string_view kKitchenAtlas = "Atlases/Kitchen";
+constexpr std::string_view kCommonAtlas = "Atlases/Common";
+
+constexpr Vector2 kDesignSize{2048.0f, 1536.0f};
+
+// The cuckoo house stands on the clock, overlapping the face's rim; the bird
+// comes out of the doorway, whose middle lies 10 below the door's centre.
+constexpr Vector2 kDoorPosition{0.0f, 598.0f};
+constexpr Vector2 kBirdPosition{0.0f, 588.0f};
+
+// The jar and its parts, from the jar's centre; values that fit this art.
+constexpr Vector2 kJarPosition{556.0f, 36.0f};
+constexpr Vector2 kJarCheese{0.0f, -148.0f};
+constexpr Vector2 kJarCoverCenter{206.0f, 295.0f};
+constexpr Vector2 kJarCoverDefault{-206.0f, -41.0f};
+constexpr Vector2 kJarClasp{0.0f, 217.5f};
+constexpr float kJarTargetAngle = -51.0f;
+constexpr float kJarTargetX = 60.0f;
+
+struct LockPlace {
+  const char* prefix;
+  const char* shadow;
+  Vector2 start;
+  Vector2 end;
+};
+// Each shackle passes through a staple of the clasp; they fall onto the floor strip.
+constexpr std::array<LockPlace, 3> kLocks{{
+    {"Lock1_", "LockShadow1", {436.0f, 122.0f}, {396.0f, -657.0f}},
+    {"Lock2_", "LockShadow2", {556.0f, 122.0f}, {576.0f, -657.0f}},
+    {"Lock3_", "LockShadow3", {676.0f, 122.0f}, {776.0f, -657.0f}},
+}};
+constexpr Vector2 kLockShadowOffset{10.0f, -50.0f};
+constexpr int kLockSize = 240;
+// The key's target is the lock's body, not its shackle.
+constexpr Vector2 kLockTarget{150.0f, 150.0f};
+
+constexpr Vector2 kKeySize{110.0f, 250.0f};
+constexpr Vector2 kKeyCollider{90.0f, 230.0f};
+// The hand carries the key to just above the first lock's shackle and stops
+// there, the key's collider 40 clear of the lock's, so the demonstration opens nothing.
+constexpr Vector2 kKeyHintStop{-40.0f, 235.0f};
+
+// The mouse stands in front of the cupboards on the left, clear of the
+// zoomed clock's dial.
+constexpr Vector2 kMousePosition{-740.0f, -740.0f};
+constexpr float kMouseScale = 0.75f;
+
+// Beside the zoomed clock, to its right.
+constexpr Vector2 kRepeatButtonPosition{800.0f, 150.0f};
+constexpr int kRepeatButtonSize = 200;
+constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
+
+// The home button in the screen's corner, in the corner layout's units.
+constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
+
+// Side strips cut from the background's edges fill screens wider than 4:3.
+constexpr float kStripWidth = 1400.0f;
+constexpr float kStripSourcePixels = 4.0f;
+constexpr float kStripSourceInset = 6.0f;
+
+// Drawing depths within the page.
+enum Depth : int {
+  kBackground = 0,
+  kClockDepth = 10,
+  kDoor = 20,
+  kCheese = 26,
+  kJarGlass = 27,
+  kJarCover = 28,
+  kJarClaspDepth = 29,
+  kLockShadow = 30,
+  kLock = 31,
+  kBird = 40,  // the key at 41, the beak at 42
+  kMouseDepth = 50,
+  kButtons = 70,
+  kItemHint = 80,
+  kClockHandHint = 90,
+};
+
+class Builder {
+ public:
+  explicit Builder(engine::Scene& scene)
+      : _scene(scene),
+        _kitchen(SceneAtlases::Load(scene, kKitchenAtlas)),
+        _common(SceneAtlases::Load(scene, kCommonAtlas)) {}
+
+  engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, Vector2 at = {}) {
+    engine::SceneObject& object = _scene.CreateObject(name, &parent);
+    object.SetLocalPosition({at.x, at.y, 0.0f});
+    return object;
+  }
+
+  toolkit::SpriteWidget& Sprite(engine::SceneObject& object, const std::shared_ptr<toolkit::Atlas>& atlas,
+                                const std::string& sprite, int depth) {
+    auto& widget = object.AddComponent<toolkit::SpriteWidget>();
+    widget.SetAtlas(atlas);
+    widget.SetSpriteName(sprite);
+    widget.SetDepth(depth);
+    widget.MakePixelPerfect();
+    return widget;
+  }
+
+  toolkit::SpriteWidget& Kitchen(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                                 Vector2 at, int depth) {
+    return Sprite(Object(name, parent, at), _kitchen, sprite, depth);
+  }
+
+  // A part of a kitchen sprite as a texture widget: the pixels `from` to
+  // `from + size` of the sprite, counted from its lower left, shown at `shown`.
+  toolkit::TextureWidget& KitchenPart(engine::SceneObject& object, const std::string& sprite, Vector2 from,
+                                      Vector2 size, Vector2 shown, int depth) {
+    auto& widget = object.AddComponent<toolkit::TextureWidget>();
+    widget.SetDepth(depth);
+    widget.SetDimensions(static_cast<int>(shown.x), static_cast<int>(shown.y));
+    const engine::Sprite* source = _kitchen ? _kitchen->Find(sprite) : nullptr;
+    if (!source || !_kitchen->Texture()) return widget;
+    const auto width = static_cast<float>(_kitchen->Texture()->Width());
+    const auto height = static_cast<float>(_kitchen->Texture()->Height());
+    widget.SetMainTexture(_kitchen->Texture());
+    widget.SetUvRect({(source->rect.x + from.x) / width, (source->rect.y + from.y) / height, size.x / width,
+                      size.y / height});
+    return widget;
+  }
+
+  // Fits the design into the screen, as every layout of the page does.
+  void Fit(engine::SceneObject& layout) {
+    auto& scaler = layout.AddComponent<tovrin::Scaler>();
+    scaler.SourceSize = kDesignSize;
+    scaler.IsUniform = true;
+  }
+
+  const std::shared_ptr<toolkit::Atlas>& kitchen() const { return _kitchen; }
+  const std::shared_ptr<toolkit::Atlas>& common() const { return _common; }
+
+ private:
+  engine::Scene& _scene;
+  std::shared_ptr<toolkit::Atlas> _kitchen;
+  std::shared_ptr<toolkit::Atlas> _common;
+};
+
+void BuildBackground(Builder& build, engine::SceneObject& layout) {
+  build.Kitchen(layout, "Background", "KitchenBackground", {}, kBackground);
+  const float half = kDesignSize.x * 0.5f;
+  const Vector2 strip{kStripWidth, kDesignSize.y};
+  // A pixel of overlap, so no seam shows between a strip and the wall.
+  build.KitchenPart(build.Object("Wall left", layout, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}), "KitchenBackground",
+                    {kStripSourceInset, 0.0f}, {kStripSourcePixels, kDesignSize.y}, strip, kBackground);
+  build.KitchenPart(build.Object("Wall right", layout, {half + kStripWidth * 0.5f - 1.0f, 0.0f}), "KitchenBackground",
+                    {kDesignSize.x - kStripSourceInset - kStripSourcePixels, 0.0f}, {kStripSourcePixels, kDesignSize.y},
+                    strip, kBackground);
+}
+
+Jar& BuildJar(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
+  engine::SceneObject& object = build.Object("Jar", layout, kJarPosition);
+  page.Cheese = build.Kitchen(object, "Cheese", "Cheese", kJarCheese, kCheese);
+  build.Kitchen(object, "Glass", "Jar", {}, kJarGlass);
+  engine::SceneObject& pivot = build.Object("CoverCenter", object, kJarCoverCenter);
+  toolkit::SpriteWidget& cover = build.Kitchen(pivot, "Cover", "JarCover", kJarCoverDefault, kJarCover);
+  toolkit::SpriteWidget& clasp = build.Kitchen(object, "Clasp", "JarClasp", kJarClasp, kJarClaspDepth);
+
+  auto& jar = object.AddComponent<Jar>();
+  jar.Cover = cover;
+  jar.CoverCenter = pivot;
+  jar.CoverDefaultPosition = kJarCoverDefault;
+  jar.Mount = clasp;
+  jar.TargetAngle = kJarTargetAngle;
+  jar.TargetXPositiont = kJarTargetX;
+  return jar;
+}
+
+void BuildLocks(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
+  int number = 1;
+  for (const LockPlace& place : kLocks) {
+    const std::string name = "Lock" + std::to_string(number++);
+    toolkit::SpriteWidget& shadow = build.Kitchen(layout, name + " shadow", place.shadow, place.end + kLockShadowOffset,
+                                                  kLockShadow);
+    shadow.Object().SetActive(false);
+
+    engine::SceneObject& object = build.Object(name, layout, place.start);
+    toolkit::SpriteWidget& view = build.Sprite(object, build.kitchen(), std::string(place.prefix) + "1", kLock);
+    view.SetDimensions(kLockSize, kLockSize);
+    auto& target = object.AddComponent<engine::BoxCollider2D>();
+    target.SetSize(kLockTarget);
+
+    auto& lock = object.AddComponent<Lock>();
+    lock.BoxCollider = target;
+    lock.StartPosition = place.start;
+    lock.EndPosition = place.end;
+    lock.Prefix = place.prefix;
+    lock.View = view;
+    lock.Shadow = shadow;
+    page.ClockLocks.emplace_back(lock);
+  }
+}
+
+// The key hangs from the bird's beak, between the bird and its beak.
+DraggableObject& BuildKey(Builder& build, ClockBird& bird) {
+  engine::SceneObject& key = build.Object("Key", bird.Object(), ClockDecorationTemplates::kHeldItemOffset);
+  // The room's item bounds its drag by a texture widget's size: the key's part of the atlas.
+  toolkit::TextureWidget& picture = build.KitchenPart(key, "Key", {}, kKeySize, kKeySize, kBird + 1);
+
+  auto& collider = key.AddComponent<engine::BoxCollider2D>();
+  collider.SetSize(kKeyCollider);
+  collider.SetIsTrigger(true);
+  auto& reporter = key.AddComponent<TriggerReporter>();
+
+  auto& item = key.AddComponent<DraggableObject>();
+  item.TriggerReporter = reporter;
+  item.View = picture;
+  item.StartPosition = ClockDecorationTemplates::kHeldItemOffset;
+  const Vector2 firstLock = kLocks[0].start - kBirdPosition;
+  item.HintTargetPosition = firstLock + kKeyHintStop;
+  return item;
+}
+
+toolkit::SpriteWidget& BuildButton(Builder& build, engine::SceneObject& parent, const std::string& name,
+                                   const std::string& sprite, Vector2 at, int size) {
+  engine::SceneObject& object = build.Object(name, parent, at);
+  toolkit::SpriteWidget& widget = build.Sprite(object, build.common(), sprite, kButtons);
+  widget.SetDimensions(size, size);
+  object.AddComponent<engine::BoxCollider2D>().SetSize({static_cast<float>(size), static_cast<float>(size)});
+  auto& look = object.AddComponent<tovrin::UIImageButtonSimple>();
+  look.Atlas = build.common();
+  look.TargetUiSprite = widget;
+  look.NormalSpriteName = sprite;
+  look.PressedSpriteName = sprite + "_Pressed";
+  return widget;
+}
+
+}  // namespace
+
+KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& application) {
+  Builder build(scene);
+
+  engine::SceneObject& pageObject = build.Object(kPageName, application);
+  pageObject.SetActive(false);
+  pageObject.AddComponent<toolkit::Panel>();
+  auto& page = pageObject.AddComponent<KitchenPage>();
+  page.CheeseKind = kCheeseKind;
+
+  // What zooms: the room itself.
+  engine::SceneObject& layout = build.Object("GameLayout", pageObject);
+  build.Fit(layout);
+  page.GameLayout = layout;
+  BuildBackground(build, layout);
+
+  RoomClockBuilder::Layout clockLayout;
+  clockLayout.Position = kClockCentre;
+  clockLayout.ArtScale = kClockArtScale;
+  clockLayout.ZoomCoeff = kZoomCoeff;
+  clockLayout.BaseDepth = kClockDepth;
+  page.ActivClock = RoomClockBuilder::Build(scene, layout, clockLayout);
+
+  ClockDoor& door = ClockDecorationTemplates::BuildDoor(scene, layout, kDoor);
+  door.Object().SetLocalPosition({kDoorPosition.x, kDoorPosition.y, 0.0f});
+  page.ActivClockDoor = door;
+
+  ClockBird& bird = ClockDecorationTemplates::BuildBird(scene, layout, kBird);
+  bird.Object().SetLocalPosition({kBirdPosition.x, kBirdPosition.y, 0.0f});
+  page.Bird = bird;
+  page.DraggableObject = BuildKey(build, bird);
+
+  page.Jar = BuildJar(build, layout, page);
+  BuildLocks(build, layout, page);
+
+  // What stays put while the room zooms: the mouse, the clock's buttons and the hour hand's hint.
+  engine::SceneObject& overlay = build.Object("Overlay", pageObject);
+  build.Fit(overlay);
+  Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
+  mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
+  mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
+  page.Mouse = mouse;
+
+  page.RepeatButton = BuildButton(build, overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kRepeatButtonSize);
+  page.RepeatButton->Object().SetActive(false);
+  ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
+  hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
+  hint.Object().SetActive(false);
+  page.ClockHint = hint;
+
+  engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);
+  page.HintHand = hintHand.GetComponentInChildren<tovrin::DragHandHint>(true);
+  page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
+
+  // Clock touches are reported only while a task runs.
+  engine::SceneObject& touches = build.Object("Touches", pageObject);
+  page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
+  touches.SetActive(false);
+
+  // The home button, in the screen's upper left corner.
+  toolkit::SpriteWidget& home = BuildButton(build, pageObject, "HomeButton", "HomeButton", {}, 100);
+  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
+  corner.PositionLayout = tovrin::Position::LeftTop;
+  corner.DefaultSize = kHomeButtonSize;
+  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
+  home.Object().AddComponent<tovrin::UIButtonGoHome>();
+  page.HomeButton = home.Object();
+
+  // Whole hours: the minute hand stays on twelve, and the hour hand's hint shows.
+  auto tasks = std::make_shared<KitchenTasksManager>(scene.Random());
+  tasks->CanMoveMinutesArrow = false;
+  page.TasksManager = tasks;
+  return page;
+}
+
+}  // namespace hickory
