@@ -89,19 +89,26 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
     Close(scene);
     return false;
   }
-  _renderer = SdlRenderer::ForWindow(_window, false);
-  if (!_renderer) {
-    Close(scene);
-    return false;
+  _renderer = SdlRenderer::ForWindow(_window);
+  if (_renderer) {
+    Log::Info("Drawing with the " + _renderer->DriverName() + " renderer");
+  } else {
+    // No GPU: frames are drawn on the processor and copied into the window.
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+      Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
+      Close(scene);
+      return false;
+    }
+    _software = std::make_unique<SoftwareRenderer>(surface->w, surface->h);
+    Log::Info("Drawing with the software renderer (no GPU renderer is available)");
   }
-  Log::Info("Drawing with the " + _renderer->DriverName() + " renderer" +
-            (_renderer->IsSoftware() ? " (software)" : ""));
 
   _text = std::make_unique<SdlTextRenderer>();
   _scene = &scene;
   _sceneLifetime = scene.Lifetime();
   _keepLastFrame = options.keepLastFrame;
-  scene.SetService<Renderer>(_renderer.get());
+  scene.SetService<Renderer>(ActiveRenderer());
   scene.SetService<TextRenderer>(_text.get());
   _physics.Install(scene);
 
@@ -121,14 +128,20 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
 
 void SdlBackend::Close(Scene& scene) {
   _physics.Uninstall();
-  if (scene.Service<Renderer>() == _renderer.get()) scene.SetService<Renderer>(nullptr);
+  if (scene.Service<Renderer>() == ActiveRenderer()) scene.SetService<Renderer>(nullptr);
   if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
   Release();
+}
+
+Renderer* SdlBackend::ActiveRenderer() const {
+  if (_renderer) return _renderer.get();
+  return _software.get();
 }
 
 void SdlBackend::Release() {
   _physics.Uninstall();
   _renderer.reset();
+  _software.reset();
   _text.reset();
   if (_window) SDL_DestroyWindow(_window);
   _window = nullptr;
@@ -139,14 +152,19 @@ void SdlBackend::Release() {
 }
 
 void SdlBackend::UpdateScreen(Scene& scene) {
-  if (!_renderer) return;
+  if (_software) {
+    // The window's surface is made anew at each change of size.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(_window)) _software->Resize(surface->w, surface->h);
+  }
+  Renderer* renderer = ActiveRenderer();
+  if (!renderer) return;
   float dpi = kDefaultDpi;
   const int display = SDL_GetWindowDisplayIndex(_window);
   float diagonal = 0.0f;
   if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 && diagonal > 0.0f) {
     dpi = diagonal;
   }
-  scene.Platform().SetScreen(_renderer->OutputWidth(), _renderer->OutputHeight(), dpi);
+  scene.Platform().SetScreen(renderer->OutputWidth(), renderer->OutputHeight(), dpi);
 }
 
 Vector2 SdlBackend::WindowPointToScreen(float x, float y) const {
@@ -154,8 +172,9 @@ Vector2 SdlBackend::WindowPointToScreen(float x, float y) const {
   // several pixels.
   int windowWidth = 1, windowHeight = 1;
   SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-  const float width = static_cast<float>(_renderer->OutputWidth());
-  const float height = static_cast<float>(_renderer->OutputHeight());
+  const Renderer* renderer = ActiveRenderer();
+  const float width = static_cast<float>(renderer->OutputWidth());
+  const float height = static_cast<float>(renderer->OutputHeight());
   const float scaleX = windowWidth > 0 ? width / static_cast<float>(windowWidth) : 1.0f;
   const float scaleY = windowHeight > 0 ? height / static_cast<float>(windowHeight) : 1.0f;
   return {x * scaleX, height - y * scaleY};
@@ -262,8 +281,9 @@ void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
     case SDL_FINGERUP: {
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       // Finger positions come as fractions of the window, top down.
-      const float width = static_cast<float>(_renderer ? _renderer->OutputWidth() : 0);
-      const float height = static_cast<float>(_renderer ? _renderer->OutputHeight() : 0);
+      const Renderer* renderer = ActiveRenderer();
+      const float width = static_cast<float>(renderer ? renderer->OutputWidth() : 0);
+      const float height = static_cast<float>(renderer ? renderer->OutputHeight() : 0);
       const Vector2 at{event.tfinger.x * width, (1.0f - event.tfinger.y) * height};
       const std::int64_t finger = event.tfinger.fingerId;
       if (event.type == SDL_FINGERDOWN) _input.TouchDown(finger, at);
@@ -297,15 +317,34 @@ bool SdlBackend::BeginFrame(Scene& scene) {
   if (_closeRequested) return false;
 
   _input.Apply(scene.Input());
-  _renderer->BeginFrame();
+  if (_renderer) _renderer->BeginFrame();
+  if (_software) _software->BeginFrame();
   return true;
 }
 
 void SdlBackend::EndFrame(Scene& scene) {
-  if (!_renderer) return;
-  if (_keepLastFrame) _lastFrame = _renderer->ReadPixels();
-  _renderer->Present();
+  if (_renderer) {
+    if (_keepLastFrame) _lastFrame = _renderer->ReadPixels();
+    _renderer->Present();
+  } else if (_software) {
+    ShowSoftwareFrame();
+  }
   WaitForNextFrame(scene.Platform().TargetFrameRate());
+}
+
+bool SdlBackend::ShowSoftwareFrame() {
+  Image frame = _software->ReadPixels();
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  if (!surface || frame.Empty()) return false;
+  // A resize not yet taken in: the frame waits for the next one.
+  if (surface->w != frame.Width() || surface->h != frame.Height()) return false;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(), frame.Stride(),
+                    surface->format->format, surface->pixels, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(_window);
+  if (_keepLastFrame) _lastFrame = std::move(frame);
+  return true;
 }
 
 void SdlBackend::WaitForNextFrame(int targetFrameRate) {
@@ -333,6 +372,7 @@ void SdlBackend::WaitForNextFrame(int targetFrameRate) {
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
   Image frame = _lastFrame;
   if (frame.Empty() && _renderer) frame = _renderer->ReadPixels();
+  if (frame.Empty() && _software) frame = _software->ReadPixels();
   if (frame.Empty()) {
     Log::Error("No frame was drawn to save as " + file.string());
     return false;

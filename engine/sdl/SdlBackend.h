@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/InputFeed.h"
 #include "engine/Physics2D.h"
+#include "engine/SoftwareRenderer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -17,9 +18,10 @@ namespace engine::sdl {
 class SdlRenderer;
 class SdlTextRenderer;
 
-// The real window: SDL video with the GPU renderer (the software one where
-// there is no GPU), mouse, multi-touch and keys, window and application
-// events, and frames paced at the platform's target frame rate.
+// The real window: SDL video with the GPU renderer, or where there is no
+// GPU our software renderer (the one headless runs use) copied into the
+// window; mouse, multi-touch and keys, window and application events, and
+// frames paced at the platform's target frame rate.
 //
 // Keys: Escape and the phone's back key press back; F11 and Alt+Enter switch
 // between the window and the full screen. Window focus reaches the scene as
@@ -55,10 +57,13 @@ class SdlBackend : public Backend {
   Vector2 WindowPointToScreen(float x, float y) const;
   void SetPaused(Scene& scene, bool paused);
   void WaitForNextFrame(int targetFrameRate);
+  Renderer* ActiveRenderer() const;
+  bool ShowSoftwareFrame();
 
   SDL_Window* _window = nullptr;
   bool _videoStarted = false;
-  std::unique_ptr<SdlRenderer> _renderer;
+  std::unique_ptr<SdlRenderer> _renderer;         // with a GPU
+  std::unique_ptr<SoftwareRenderer> _software;    // without one
   std::unique_ptr<SdlTextRenderer> _text;
   Physics2D _physics;
   InputFeed _input;

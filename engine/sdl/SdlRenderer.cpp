@@ -25,17 +25,14 @@ SDL_Rect ToSdlClip(const Rect& clip, int outputHeight) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool softwareOnly) {
-  SDL_Renderer* renderer = nullptr;
-  if (!softwareOnly) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  }
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
-    return nullptr;
-  }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return nullptr;
+  std::unique_ptr<SdlRenderer> gpu(new SdlRenderer(renderer, nullptr));
+  // Asked for by name (SDL_RENDER_DRIVER=software), SDL gives its software
+  // renderer even so: that is no GPU either.
+  if (gpu->IsSoftware()) return nullptr;
+  return gpu;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {

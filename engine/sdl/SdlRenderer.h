@@ -23,10 +23,8 @@ namespace engine::sdl {
 // engine::SoftwareRenderer instead.)
 class SdlRenderer : public Renderer {
  public:
-  // Draws into the window: with the GPU when a driver offers it (unless
-  // `softwareOnly`), else with the software renderer. Null, with an error
-  // line, when neither can be made.
-  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool softwareOnly);
+  // Draws into the window with the GPU; null when no driver offers one.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
   // Draws into memory with the software renderer, into a target texture that
   // can change size without losing the textures made so far.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);

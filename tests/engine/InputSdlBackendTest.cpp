@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/ImageCodec.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Renderer.h"
@@ -122,6 +124,26 @@ TEST_F(InputSdlBackendTest, OpensAWindowCalledHickoryWithTheServices) {
   EXPECT_NE(scene.Service<engine::TextRenderer>(), nullptr);
   EXPECT_NE(scene.Service<engine::Physics2D>(), nullptr);
   EXPECT_TRUE(Frame());
+}
+
+TEST_F(InputSdlBackendTest, WithoutAGpuTheSoftwareRenderersFrameReachesTheWindow) {
+  // The dummy driver has no GPU renderer: frames are drawn on the processor
+  // and copied into the window's surface.
+  scene.Service<engine::Renderer>()->SetClearColor(engine::Color(0, 0, 1, 1));
+  ASSERT_TRUE(Frame());
+  SDL_Surface* surface = SDL_GetWindowSurface(backend.Window());
+  ASSERT_NE(surface, nullptr);
+  Uint32 pixel = 0;
+  SDL_ConvertPixels(1, 1, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&pixel);
+  EXPECT_EQ(bytes[0], 0);
+  EXPECT_EQ(bytes[1], 0);
+  EXPECT_EQ(bytes[2], 255);
+
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "hickory-window-shot.png";
+  ASSERT_TRUE(backend.SaveScreenshot(file));
+  EXPECT_EQ(engine::LoadImageFile(file).PixelAt(5, 5), engine::Color(0, 0, 1, 1));
+  std::filesystem::remove(file);
 }
 
 TEST_F(InputSdlBackendTest, FingersBecomeTouchesInPixelsFromTheBottomLeft) {
