@@ -8,12 +8,18 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
+#include "hickory/Pages/DigitalClockPage.h"
+#include "hickory/Pages/KitchenPage.h"
 #include "hickory/Pages/MenuPage.h"
 #include "hickory/Pages/MoreGamesPage.h"
+#include "hickory/Pages/PantryPage.h"
 #include "hickory/Pages/SelectGamePage.h"
 #include "hickory/Scene/FrameTemplates.h"
+#include "hickory/Scene/DigitalClockScene.h"
+#include "hickory/Scene/KitchenScene.h"
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
+#include "hickory/Scene/PantryScene.h"
 #include "hickory/Scene/SelectGameScene.h"
 #include "toolkit/Root.h"
 
@@ -58,12 +64,18 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   FrameTemplates::Configure(application);
 
   // Pages are built before the pages that lead to them.
-  SelectGameScene::Rooms rooms{};
-  SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, nullptr);
+  DigitalClockPage& digital = DigitalClockScene::Build(scene, root);
+  PantryPage& pantry = PantryScene::Build(scene, root);
+  pantry.DigitalClockPage = digital;
+  KitchenPage& kitchen = KitchenScene::Build(scene, root);
+  kitchen.PantryPage = pantry;
+  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, nullptr, nullptr};
+  SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, &pantry.Object());
   MoreGamesPage& moreGames = MoreGamesScene::Build(scene, root);
   MenuPage& menu = MenuScene::Build(scene, root, select.Object(), moreGames.Object());
 
-  const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object()};
+  const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
+                                                &kitchen.Object(), &pantry.Object(), &digital.Object()};
   engine::SceneObject* start = &menu.Object();
   if (!options.startPage.empty()) {
     if (engine::SceneObject* named = FindPage(pages, options.startPage)) {

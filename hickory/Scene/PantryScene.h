@@ -9,15 +9,18 @@ namespace hickory {
 
 class PantryPage;
 
-// A plain pantry page: a pale wall with its name and the home button. The
-// shelves and the mouse come with the pantry itself.
+// Builds the pantry: the stone wall, the stand with four shelves of five
+// places each, a piece and its shadow in every place, and the mouse on its
+// rug with the trigger area that takes a piece.
 class PantryScene {
  public:
   PantryScene() = delete;
 
   static constexpr const char* kPageName = "PantryPage";
+  static constexpr int kPlacesPerShelf = 5;
 
-  // Built inactive, under `application`, for the application to stack.
+  // Built inactive, under `application`, for the application to stack; the
+  // caller links its DigitalClockPage.
   static PantryPage& Build(engine::Scene& scene, engine::SceneObject& application);
 };
 
