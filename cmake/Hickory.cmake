@@ -36,6 +36,6 @@ function(hickory_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # The SDL drivers for tests are set by the test presets' environment.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
