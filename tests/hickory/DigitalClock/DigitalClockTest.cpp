@@ -90,17 +90,23 @@ TEST_F(DigitalClockTest, ShowsTheTimeWithoutALeadingZeroOfTheHours) {
 }
 
 TEST_F(DigitalClockTest, EachButtonStepsItsFieldAndWrapsWithoutCarrying) {
+  // Plain functions rather than member pointers: UBSan misreads pointers to
+  // virtual members as misaligned objects.
+  using Step = void (*)(DigitalClock&);
+  const Step plusHours = [](DigitalClock& d) { d.OnPlusHours(); };
+  const Step minusHours = [](DigitalClock& d) { d.OnMinusHours(); };
+  const Step plusMinutes = [](DigitalClock& d) { d.OnPlusMinutes(); };
+  const Step minusMinutes = [](DigitalClock& d) { d.OnMinusMinutes(); };
   const struct {
-    void (DigitalClock::*step)();
+    Step step;
     int hours, minutes, wantHours, wantMinutes;
   } cases[] = {
-      {&DigitalClock::OnPlusHours, 12, 10, 1, 10},   {&DigitalClock::OnMinusHours, 1, 10, 12, 10},
-      {&DigitalClock::OnPlusMinutes, 4, 59, 4, 0},   {&DigitalClock::OnMinusMinutes, 4, 0, 4, 59},
-      {&DigitalClock::OnPlusHours, 5, 0, 6, 0},      {&DigitalClock::OnMinusMinutes, 5, 30, 5, 29},
+      {plusHours, 12, 10, 1, 10},   {minusHours, 1, 10, 12, 10},   {plusMinutes, 4, 59, 4, 0},
+      {minusMinutes, 4, 0, 4, 59},  {plusHours, 5, 0, 6, 0},       {minusMinutes, 5, 30, 5, 29},
   };
   for (const auto& c : cases) {
     Set(c.hours, c.minutes);
-    (clock->*c.step)();
+    c.step(*clock);
     EXPECT_EQ(clock->Hours, c.wantHours);
     EXPECT_EQ(clock->Minutes, c.wantMinutes);
   }
