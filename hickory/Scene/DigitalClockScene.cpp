@@ -51,7 +51,7 @@ constexpr int kStartMinutes = 0;
 }  // namespace
 
 DigitalClockPage& DigitalClockScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  PageParts parts(scene, SceneAtlases::Load(scene, kAtlas));
+  PageParts parts = PageParts::ForPage(scene, kAtlas);
   PageParts common(scene, SceneAtlases::Load(scene, PageParts::kCommonAtlas));
   const PageParts::Page page = parts.MakePage(application, kName, "DigitalBackground");
   engine::SceneObject& game = page.layout;

@@ -34,7 +34,7 @@ constexpr const char* kAtlas = "Atlases/Menu";
 
 MenuPage& MenuScene::Build(engine::Scene& scene, engine::SceneObject& application, engine::SceneObject& selectGamePage,
                            engine::SceneObject& moreGamesPage) {
-  PageParts parts(scene, SceneAtlases::Load(scene, kAtlas));
+  PageParts parts = PageParts::ForPage(scene, kAtlas);
   const PageParts::Page page = parts.MakePage(application, kName, "MenuBackground");
   engine::SceneObject& game = page.layout;
 

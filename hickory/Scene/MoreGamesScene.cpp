@@ -16,7 +16,7 @@ constexpr int kButtonDepth = 2;
 }  // namespace
 
 MoreGamesPage& MoreGamesScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  PageParts parts(scene, SceneAtlases::Load(scene, kAtlas));
+  PageParts parts = PageParts::ForPage(scene, kAtlas);
   const PageParts::Page page = parts.MakePage(application, kName, "MoreGamesBackground");
   auto& back = parts.Button<tovrin::UIButtonGoBack>(page.layout, "BackButton", "BackButton", PageParts::kHomeButtonAt,
                                                     kButtonDepth);

@@ -2,6 +2,7 @@
 
 #include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "engine/Scene.h"
+#include "hickory/Pages/PageAtlases.h"
 #include "toolkit/Panel.h"
 
 namespace hickory {
@@ -12,11 +13,18 @@ constexpr engine::Vector2 kDesignSize{2048.0f, 1536.0f};
 
 }  // namespace
 
+PageParts PageParts::ForPage(engine::Scene& scene, std::string_view path) {
+  PageParts parts(scene, PageAtlases::Outline(scene, path));
+  parts._pagePath = std::string(path);
+  return parts;
+}
+
 PageParts::Page PageParts::MakePage(engine::SceneObject& application, const std::string& name,
                                     const std::string& backgroundSprite) {
   engine::SceneObject& page = _scene.CreateObject(name, &application);
   page.SetActive(false);
   page.AddComponent<toolkit::Panel>();
+  if (!_pagePath.empty()) _binding = &page.AddComponent<PageAtlases>();
 
   // The background covers the screen whatever its shape; its edges may be cut.
   engine::SceneObject& background = Object(page, "Background");
@@ -45,6 +53,7 @@ toolkit::SpriteWidget& PageParts::Sprite(engine::SceneObject& parent, const std:
   widget.SetSpriteName(sprite);
   widget.MakePixelPerfect();
   widget.SetDepth(depth);
+  if (_binding) _binding->Add(_pagePath, _atlas, widget);
   return widget;
 }
 

@@ -17,6 +17,8 @@ class Scene;
 
 namespace hickory {
 
+class PageAtlases;
+
 // The pieces the visit's pages are built from: a page whose background
 // covers the screen and whose content is laid out in design pixels, sprites
 // at their pictures' own size, and image buttons with their touch area.
@@ -34,7 +36,12 @@ class PageParts {
     engine::SceneObject& layout;
   };
 
+  // Parts drawn from an atlas that other pages share and keep loaded.
   PageParts(engine::Scene& scene, std::shared_ptr<toolkit::Atlas> atlas) : _scene(scene), _atlas(std::move(atlas)) {}
+
+  // Parts drawn from the page's own atlas at `path`, loaded only while the
+  // page made by MakePage is shown.
+  static PageParts ForPage(engine::Scene& scene, std::string_view path);
 
   const std::shared_ptr<toolkit::Atlas>& Atlas() const { return _atlas; }
 
@@ -59,6 +66,8 @@ class PageParts {
  private:
   engine::Scene& _scene;
   std::shared_ptr<toolkit::Atlas> _atlas;
+  std::string _pagePath;
+  PageAtlases* _binding = nullptr;
 };
 
 }  // namespace hickory

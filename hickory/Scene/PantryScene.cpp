@@ -45,7 +45,7 @@ constexpr const char* kAtlas = "Atlases/Pantry";
 }  // namespace
 
 PantryPage& PantryScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  PageParts parts(scene, SceneAtlases::Load(scene, kAtlas));
+  PageParts parts = PageParts::ForPage(scene, kAtlas);
   PageParts common(scene, SceneAtlases::Load(scene, PageParts::kCommonAtlas));
   // The pieces are the mouse's own cheese, so a piece looks the same on the shelf and in its paws.
   PageParts pieces(scene, SceneAtlases::Load(scene, SceneAtlases::kMouse));

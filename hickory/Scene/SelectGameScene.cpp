@@ -28,7 +28,7 @@ constexpr const char* kDisabledSuffix = "_Disabled";
 
 SelectGamePage& SelectGameScene::Build(engine::Scene& scene, engine::SceneObject& application, const Rooms& rooms,
                                        engine::SceneObject* pantryPage) {
-  PageParts parts(scene, SceneAtlases::Load(scene, kAtlas));
+  PageParts parts = PageParts::ForPage(scene, kAtlas);
   PageParts common(scene, SceneAtlases::Load(scene, PageParts::kCommonAtlas));
   const PageParts::Page page = parts.MakePage(application, kName, "SelectionBackground");
   engine::SceneObject& game = page.layout;

@@ -1,0 +1,107 @@
+#include "hickory/Pages/PageAtlases.h"
+
+#include "TovrinLib/Core/ResourcesHelpers/YAMLParser.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+
+namespace hickory {
+
+namespace {
+
+constexpr const char* kDescriptionSuffix = ".png.meta";
+
+std::string AtlasName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<engine::Sprite> Regions(engine::Resources& resources, std::string_view path) {
+  const std::shared_ptr<engine::TextAsset> description = resources.LoadText(std::string(path) + kDescriptionSuffix);
+  if (!description) return {};
+  std::vector<engine::Sprite> sprites;
+  for (const tovrin::SpriteInfo& info :
+       tovrin::YAMLParser::ParseSpritesRect(description->Text()).value_or(std::vector<tovrin::SpriteInfo>{})) {
+    engine::Sprite sprite;
+    sprite.name = info.Name;
+    sprite.rect = info.Rect;
+    sprites.push_back(std::move(sprite));
+  }
+  resources.Unload(description);
+  return sprites;
+}
+
+}  // namespace
+
+std::shared_ptr<toolkit::Atlas> PageAtlases::Outline(engine::Scene& scene, std::string_view path) {
+  engine::Resources* resources = scene.Service<engine::Resources>();
+  std::vector<engine::Sprite> sprites = resources ? Regions(*resources, path) : std::vector<engine::Sprite>{};
+  if (sprites.empty()) {
+    engine::Log::Error("PageAtlases: no sprite description for " + std::string(path));
+    return nullptr;
+  }
+  auto atlas = std::make_shared<toolkit::Atlas>(AtlasName(path), nullptr);
+  for (engine::Sprite& sprite : sprites) atlas->AddSprite(std::move(sprite));
+  return atlas;
+}
+
+void PageAtlases::Add(const std::string& path, const std::shared_ptr<toolkit::Atlas>& outline,
+                      toolkit::SpriteWidget& widget) {
+  for (Entry& entry : _entries) {
+    if (entry.path != path) continue;
+    entry.widgets.emplace_back(widget);
+    if (entry.loaded) widget.SetAtlas(entry.loaded);
+    return;
+  }
+  _entries.push_back({path, outline, nullptr, {engine::Ref<toolkit::SpriteWidget>(widget)}});
+}
+
+void PageAtlases::Show(Entry& entry, const std::shared_ptr<toolkit::Atlas>& atlas) {
+  for (const auto& widget : entry.widgets) {
+    if (!widget) continue;
+    widget->SetAtlas(atlas);
+    // Rebuilt now, so that a hidden widget does not keep the old picture in its quads.
+    widget->Geometry();
+  }
+}
+
+void PageAtlases::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::Resources* resources = Scene().Service<engine::Resources>();
+  engine::Renderer* renderer = Scene().Service<engine::Renderer>();
+  if (!resources || !renderer) return;
+  for (Entry& entry : _entries) {
+    const std::shared_ptr<engine::Texture> texture = resources->LoadTexture(entry.path, *renderer);
+    if (!texture) {
+      engine::Log::Error(Describe() + ": cannot load the atlas " + entry.path);
+      continue;
+    }
+    auto atlas = std::make_shared<toolkit::Atlas>(AtlasName(entry.path), texture);
+    if (entry.outline) {
+      for (engine::Sprite sprite : entry.outline->Sprites()) {
+        sprite.texture = texture;
+        atlas->AddSprite(std::move(sprite));
+      }
+    }
+    entry.loaded = atlas;
+    Show(entry, atlas);
+  }
+}
+
+void PageAtlases::Release() {
+  if (!_bound) return;
+  _bound = false;
+  engine::Resources* resources = Scene().Service<engine::Resources>();
+  for (Entry& entry : _entries) {
+    if (!entry.loaded) continue;
+    const std::shared_ptr<engine::Texture> texture = entry.loaded->Texture();
+    Show(entry, entry.outline);
+    entry.loaded.reset();
+    // Nothing else shows this page's pictures: the cache lets go of them too.
+    if (resources && texture) resources->Unload(texture);
+  }
+}
+
+}  // namespace hickory
