@@ -121,4 +121,28 @@ TEST_F(VisitMenuTest, TheRatingButtonAsksTheStoreOnlyAfterTheGrownUpsHold) {
   EXPECT_TRUE(game.Log().Contains("EditorNativePlugin.RateThisApp"));
 }
 
+TEST_F(VisitMenuTest, TheBackKeyOnMoreGamesDoesNothingWhenEscapeIsNotForNavigation) {
+  TapOn(game, "MenuPage", "GameLayout/MoreGamesButton");
+  ASSERT_EQ(ShownPage(), "MoreGamesPage");
+  tovrin::EntryPointBase::Current->BackNavigationByEscape = false;
+  game.PressBack();
+  game.Seconds(3.0);
+  EXPECT_EQ(ShownPage(), "MoreGamesPage");
+
+  tovrin::EntryPointBase::Current->BackNavigationByEscape = true;
+  TapOn(game, "MoreGamesPage", "GameLayout/BackButton");
+  game.Seconds(3.0);
+  EXPECT_EQ(ShownPage(), "MenuPage");
+}
+
+TEST(VisitMenuLinks, OutsideLinksShowOnlyWhenTheApplicationAllowsThem) {
+  for (const bool allowed : {true, false}) {
+    GameHarness game;
+    // Before the menu's first frame, as a build's scene would set it.
+    tovrin::EntryPointBase::Current->ShowExternalLinks = allowed;
+    game.Seconds(kPageChange);
+    EXPECT_EQ(On(game, "MenuPage", "GameLayout/ExternalLinkButton").ActiveSelf(), allowed);
+  }
+}
+
 }  // namespace
