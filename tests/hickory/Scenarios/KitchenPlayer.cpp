@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "hickory/DraggableObject.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockBird.h"
@@ -79,18 +80,43 @@ engine::Vector2 KitchenPlayer::FacePoint(float rotation, float radius) {
   return {centre.x + std::cos(r) * pixels, centre.y + std::sin(r) * pixels};
 }
 
+void KitchenPlayer::Press(engine::Vector2 at) {
+  if (UseMouse) {
+    _game.Backend().MouseMove(at);
+    _game.Backend().MouseDown(at);
+  } else {
+    _game.TouchDown(at);
+  }
+}
+
+void KitchenPlayer::MoveTo(engine::Vector2 at) {
+  if (UseMouse) {
+    _game.Backend().MouseMove(at);
+  } else {
+    _game.TouchMove(at);
+  }
+}
+
+void KitchenPlayer::Release(engine::Vector2 at) {
+  if (UseMouse) {
+    _game.Backend().MouseUp(at);
+  } else {
+    _game.TouchUp(at);
+  }
+}
+
 void KitchenPlayer::DragAlongDial(float fromRotation, float toRotation, float radius, float stepDegrees) {
   const float sweep = toRotation - fromRotation;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / stepDegrees)));
-  _game.TouchDown(FacePoint(fromRotation, radius));
+  Press(FacePoint(fromRotation, radius));
   _game.Frame();
   engine::Vector2 last = FacePoint(fromRotation, radius);
   for (int i = 1; i <= steps; ++i) {
     last = FacePoint(fromRotation + sweep * static_cast<float>(i) / static_cast<float>(steps), radius);
-    _game.TouchMove(last);
+    MoveTo(last);
     _game.Frame();
   }
-  _game.TouchUp(last);
+  Release(last);
   _game.Frame();
 }
 
@@ -155,7 +181,17 @@ bool KitchenPlayer::WaitForKeyDemonstration(double maxSeconds) {
 void KitchenPlayer::DragKeyToCurrentLock() {
   KitchenPage& page = Page();
   const Lock* lock = page.ClockLocks[static_cast<std::size_t>(page.IndexCurrentLock)].Get();
-  _game.Drag(ScreenPoint(page.DraggableObject->Object()), ScreenPoint(lock->Object()), 20);
+  const engine::Vector2 from = ScreenPoint(page.DraggableObject->Object());
+  const engine::Vector2 to = ScreenPoint(lock->Object());
+  constexpr int kSteps = 20;
+  Press(from);
+  _game.Frame();
+  for (int i = 1; i <= kSteps; ++i) {
+    MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / kSteps));
+    _game.Frame();
+  }
+  Release(to);
+  _game.Frame();
 }
 
 bool KitchenPlayer::WaitForLockOnFloor(std::size_t lock, double maxSeconds) {

@@ -25,6 +25,9 @@ class KitchenPlayer {
  public:
   explicit KitchenPlayer(GameHarness& game);
 
+  // Plays with the mouse instead of a finger, as on the desktop.
+  bool UseMouse = false;
+
   KitchenPage& Page() const;
   PantryPage* Pantry() const;
   Clock& TheClock() const;
@@ -62,6 +65,9 @@ class KitchenPlayer {
 
  private:
   void DragAlongDial(float fromRotation, float toRotation, float radius, float stepDegrees);
+  void Press(engine::Vector2 at);
+  void MoveTo(engine::Vector2 at);
+  void Release(engine::Vector2 at);
 
   GameHarness& _game;
   std::size_t _clipsSeen = 0;

@@ -106,4 +106,13 @@ TEST_F(KitchenVisit, AFreeMinuteHandCarriesTheHourRoundTheDial) {
   EXPECT_EQ(game.Store().GetInt("Shelf1CheeseCountValue"), 1);
 }
 
+TEST_F(KitchenVisit, TheMouseOfADesktopPlaysItAsAFingerDoes) {
+  GameHarness game(InTheKitchen());
+  KitchenPlayer player(game);
+  player.UseMouse = true;
+  PlayToThePantry(game, player);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(player.Pantry()->ReceivedCheeseKind(), 1);
+}
+
 }  // namespace
