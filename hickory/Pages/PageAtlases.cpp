@@ -1,6 +1,7 @@
 #include "hickory/Pages/PageAtlases.h"
 
 #include "TovrinLib/Core/ResourcesHelpers/YAMLParser.h"
+#include "TovrinLib/Toolkit/Pages/Buttons/UIImageButtonSimple.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -61,6 +62,8 @@ void PageAtlases::Show(Entry& entry, const std::shared_ptr<toolkit::Atlas>& atla
   for (const auto& widget : entry.widgets) {
     if (!widget) continue;
     widget->SetAtlas(atlas);
+    // An image button keeps its widget's atlas; it must not keep the picture.
+    if (auto* button = widget->Object().GetComponent<tovrin::UIImageButtonSimple>()) button->Atlas = atlas;
     // Rebuilt now, so that a hidden widget does not keep the old picture in its quads.
     widget->Geometry();
   }
