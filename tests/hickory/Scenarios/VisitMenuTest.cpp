@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
@@ -11,6 +12,7 @@
 #include "hickory/MediaPlayer.h"
 #include "hickory/OptionsProvider.h"
 #include "tests/support/GameHarness.h"
+#include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
 
 namespace {
@@ -133,6 +135,23 @@ TEST_F(VisitMenuTest, TheBackKeyOnMoreGamesDoesNothingWhenEscapeIsNotForNavigati
   TapOn(game, "MoreGamesPage", "GameLayout/BackButton");
   game.Seconds(3.0);
   EXPECT_EQ(ShownPage(), "MenuPage");
+}
+
+TEST_F(VisitMenuTest, TheMenusPictureIsHeldOnlyWhileTheMenuIsShown) {
+  // An image button: it notes its atlas too.
+  auto& play = *On(game, "MenuPage", "GameLayout/PlayButton").GetComponent<toolkit::SpriteWidget>();
+  std::weak_ptr<engine::Texture> picture = play.GetAtlas()->Texture();
+  ASSERT_FALSE(picture.expired());
+  TapOn(game, "MenuPage", "GameLayout/PlayButton");
+  ASSERT_EQ(ShownPage(), "SelectGamePage");
+  EXPECT_TRUE(picture.expired()) << "nothing may keep the hidden menu's atlas alive";
+  EXPECT_EQ(play.GetAtlas()->Texture(), nullptr);
+  EXPECT_EQ(play.Width(), 360) << "the outline keeps the sprite's size";
+
+  game.PressBack();
+  game.Seconds(kPageChange);
+  ASSERT_EQ(ShownPage(), "MenuPage");
+  EXPECT_NE(play.GetAtlas()->Texture(), nullptr);
 }
 
 TEST(VisitMenuLinks, OutsideLinksShowOnlyWhenTheApplicationAllowsThem) {
