@@ -20,6 +20,7 @@
 #include "hickory/Pages/ClockModels/ClockHint.h"
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
+#include "hickory/Pages/PageAtlases.h"
 #include "hickory/Pages/KitchenPage.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/HandHintTemplates.h"
@@ -117,12 +118,20 @@ enum Depth : int {
   kClockHandHint = 90,
 };
 
+// Names of the background's edge columns, added to the kitchen's outline.
+constexpr const char* kWallLeftEdge = "KitchenBackground left edge";
+constexpr const char* kWallRightEdge = "KitchenBackground right edge";
+
 class Builder {
  public:
-  explicit Builder(engine::Scene& scene)
+  // The kitchen's own atlas is held only while the kitchen is shown.
+  Builder(engine::Scene& scene, PageAtlases& binding)
       : _scene(scene),
-        _kitchen(SceneAtlases::Load(scene, kKitchenAtlas)),
-        _common(SceneAtlases::Load(scene, kCommonAtlas)) {}
+        _binding(binding),
+        _kitchen(PageAtlases::Outline(scene, kKitchenAtlas)),
+        _common(SceneAtlases::Load(scene, kCommonAtlas)) {
+    AddEdges();
+  }
 
   engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, Vector2 at = {}) {
     engine::SceneObject& object = _scene.CreateObject(name, &parent);
@@ -140,26 +149,15 @@ class Builder {
     return widget;
   }
 
-  toolkit::SpriteWidget& Kitchen(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                                 Vector2 at, int depth) {
-    return Sprite(Object(name, parent, at), _kitchen, sprite, depth);
+  toolkit::SpriteWidget& Kitchen(engine::SceneObject& object, const std::string& sprite, int depth) {
+    toolkit::SpriteWidget& widget = Sprite(object, _kitchen, sprite, depth);
+    _binding.Add(std::string(kKitchenAtlas), _kitchen, widget);
+    return widget;
   }
 
-  // A part of a kitchen sprite as a texture widget: the pixels `from` to
-  // `from + size` of the sprite, counted from its lower left, shown at `shown`.
-  toolkit::TextureWidget& KitchenPart(engine::SceneObject& object, const std::string& sprite, Vector2 from,
-                                      Vector2 size, Vector2 shown, int depth) {
-    auto& widget = object.AddComponent<toolkit::TextureWidget>();
-    widget.SetDepth(depth);
-    widget.SetDimensions(static_cast<int>(shown.x), static_cast<int>(shown.y));
-    const engine::Sprite* source = _kitchen ? _kitchen->Find(sprite) : nullptr;
-    if (!source || !_kitchen->Texture()) return widget;
-    const auto width = static_cast<float>(_kitchen->Texture()->Width());
-    const auto height = static_cast<float>(_kitchen->Texture()->Height());
-    widget.SetMainTexture(_kitchen->Texture());
-    widget.SetUvRect({(source->rect.x + from.x) / width, (source->rect.y + from.y) / height, size.x / width,
-                      size.y / height});
-    return widget;
+  toolkit::SpriteWidget& Kitchen(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                                 Vector2 at, int depth) {
+    return Kitchen(Object(name, parent, at), sprite, depth);
   }
 
   // Fits the design into the screen, as every layout of the page does.
@@ -169,11 +167,26 @@ class Builder {
     scaler.IsUniform = true;
   }
 
-  const std::shared_ptr<toolkit::Atlas>& kitchen() const { return _kitchen; }
   const std::shared_ptr<toolkit::Atlas>& common() const { return _common; }
 
  private:
+  // Columns of the background's own pixels, a little in from its edges.
+  void AddEdges() {
+    const engine::Sprite* background = _kitchen ? _kitchen->Find("KitchenBackground") : nullptr;
+    if (!background) return;
+    const engine::Rect rect = background->rect;
+    engine::Sprite left = *background;
+    left.name = kWallLeftEdge;
+    left.rect = {rect.x + kStripSourceInset, rect.y, kStripSourcePixels, rect.height};
+    engine::Sprite right = *background;
+    right.name = kWallRightEdge;
+    right.rect = {rect.XMax() - kStripSourceInset - kStripSourcePixels, rect.y, kStripSourcePixels, rect.height};
+    _kitchen->AddSprite(std::move(left));
+    _kitchen->AddSprite(std::move(right));
+  }
+
   engine::Scene& _scene;
+  PageAtlases& _binding;
   std::shared_ptr<toolkit::Atlas> _kitchen;
   std::shared_ptr<toolkit::Atlas> _common;
 };
@@ -183,11 +196,10 @@ void BuildBackground(Builder& build, engine::SceneObject& layout) {
   const float half = kDesignSize.x * 0.5f;
   const Vector2 strip{kStripWidth, kDesignSize.y};
   // A pixel of overlap, so no seam shows between a strip and the wall.
-  build.KitchenPart(build.Object("Wall left", layout, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}), "KitchenBackground",
-                    {kStripSourceInset, 0.0f}, {kStripSourcePixels, kDesignSize.y}, strip, kBackground);
-  build.KitchenPart(build.Object("Wall right", layout, {half + kStripWidth * 0.5f - 1.0f, 0.0f}), "KitchenBackground",
-                    {kDesignSize.x - kStripSourceInset - kStripSourcePixels, 0.0f}, {kStripSourcePixels, kDesignSize.y},
-                    strip, kBackground);
+  build.Kitchen(layout, "Wall left", kWallLeftEdge, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}, kBackground)
+      .SetDimensions(static_cast<int>(strip.x), static_cast<int>(strip.y));
+  build.Kitchen(layout, "Wall right", kWallRightEdge, {half + kStripWidth * 0.5f - 1.0f, 0.0f}, kBackground)
+      .SetDimensions(static_cast<int>(strip.x), static_cast<int>(strip.y));
 }
 
 Jar& BuildJar(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
@@ -217,7 +229,7 @@ void BuildLocks(Builder& build, engine::SceneObject& layout, KitchenPage& page) 
     shadow.Object().SetActive(false);
 
     engine::SceneObject& object = build.Object(name, layout, place.start);
-    toolkit::SpriteWidget& view = build.Sprite(object, build.kitchen(), std::string(place.prefix) + "1", kLock);
+    toolkit::SpriteWidget& view = build.Kitchen(object, std::string(place.prefix) + "1", kLock);
     view.SetDimensions(kLockSize, kLockSize);
     auto& target = object.AddComponent<engine::BoxCollider2D>();
     target.SetSize(kLockTarget);
@@ -236,8 +248,12 @@ void BuildLocks(Builder& build, engine::SceneObject& layout, KitchenPage& page) 
 // The key hangs from the bird's beak, between the bird and its beak.
 DraggableObject& BuildKey(Builder& build, ClockBird& bird) {
   engine::SceneObject& key = build.Object("Key", bird.Object(), ClockDecorationTemplates::kHeldItemOffset);
-  // The room's item bounds its drag by a texture widget's size: the key's part of the atlas.
-  toolkit::TextureWidget& picture = build.KitchenPart(key, "Key", {}, kKeySize, kKeySize, kBird + 1);
+  // The room's item bounds its drag by a texture widget's size; this one only
+  // measures the key, whose picture is the sprite in front of it.
+  auto& bounds = key.AddComponent<toolkit::TextureWidget>();
+  bounds.SetDimensions(static_cast<int>(kKeySize.x), static_cast<int>(kKeySize.y));
+  bounds.SetDepth(kBird + 1);
+  build.Kitchen(key, "Picture", "Key", {}, kBird + 1);
 
   auto& collider = key.AddComponent<engine::BoxCollider2D>();
   collider.SetSize(kKeyCollider);
@@ -246,7 +262,7 @@ DraggableObject& BuildKey(Builder& build, ClockBird& bird) {
 
   auto& item = key.AddComponent<DraggableObject>();
   item.TriggerReporter = reporter;
-  item.View = picture;
+  item.View = bounds;
   item.StartPosition = ClockDecorationTemplates::kHeldItemOffset;
   const Vector2 firstLock = kLocks[0].start - kBirdPosition;
   item.HintTargetPosition = firstLock + kKeyHintStop;
@@ -270,10 +286,9 @@ toolkit::SpriteWidget& BuildButton(Builder& build, engine::SceneObject& parent, 
 }  // namespace
 
 KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  Builder build(scene);
-
-  engine::SceneObject& pageObject = build.Object(kPageName, application);
+  engine::SceneObject& pageObject = scene.CreateObject(kPageName, &application);
   pageObject.SetActive(false);
+  Builder build(scene, pageObject.AddComponent<PageAtlases>());
   pageObject.AddComponent<toolkit::Panel>();
   auto& page = pageObject.AddComponent<KitchenPage>();
   page.CheeseKind = kCheeseKind;

@@ -16,6 +16,7 @@
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
 #include "hickory/Pages/KitchenPage.h"
+#include "hickory/Pages/PageAtlases.h"
 #include "hickory/Pages/PantryPage.h"
 #include "tests/hickory/Scenarios/KitchenPlayer.h"
 #include "tests/support/GameHarness.h"
@@ -71,6 +72,7 @@ TEST(KitchenLeave, LeavingMidFallAndComingBackPlaysAFreshVisitToItsEnd) {
   game.Seconds(3.0);
   EXPECT_EQ(game.Audio().StartsOf(kLockHitsTheFloor).size(), thudsWhileAway);
   EXPECT_EQ(pantry.DeliveriesCount(), 0) << "going back brings no cheese";
+  EXPECT_FALSE(page.Object().GetComponent<hickory::PageAtlases>()->IsBound()) << "the kitchen's pictures are let go";
 
   // Coming back: every lock shut on the jar, the jar closed, the bird inside.
   EnterTheKitchen(game, page);
