@@ -12,10 +12,12 @@
 // Counters:
 //   open_ms         opening the session, wall time
 //   frames_ms       wall time of the frames up to the question
+//   late_ms         how much longer than 1/60 s the frames took, summed (a
+//                   frame that loads pictures holds the screen that long)
 //   waits_s         the Parts' own waits, from the clips' lengths
 //   game_extra_s    game time beyond those waits (timer steps, the mouse's speech)
-//   beyond_s        what a player waits beyond the Parts' waits: open_ms, the
-//                   frames' time above real time, and game_extra_s
+//   beyond_s        what a player waits beyond the Parts' waits: open_ms,
+//                   late_ms and game_extra_s
 // Target: beyond_s at most 1.5.
 
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr int kMaxFrames = 60 * 60;
+constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kFixedWaits = 1.0 + 1.0 + 0.7 + 1.0 + 0.75 + 0.3 + 0.7;
 
 double Seconds(engine::Duration duration) { return engine::DurationToSeconds(duration); }
@@ -52,7 +55,7 @@ double FirstQuestionClip(const engine::headless::SimulatedAudioDevice& audio) {
 
 void BM_ColdStartToFirstQuestion(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / ("hickory-bench-kitchen-start-" + std::to_string(::getpid()));
-  double openMs = 0, framesMs = 0, waits = 0, gameExtra = 0;
+  double openMs = 0, framesMs = 0, lateMs = 0, waits = 0, gameExtra = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     hickory::TimeGamePageBase::NeedHeloIntro = true;
@@ -71,8 +74,12 @@ void BM_ColdStartToFirstQuestion(benchmark::State& state) {
     }
     const auto& audio = static_cast<const engine::headless::SimulatedAudioDevice&>(session->Audio());
     int frames = 0;
+    lateMs = 0;
     while (FirstQuestionClip(audio) < 0.0 && frames < kMaxFrames) {
+      const auto start = std::chrono::steady_clock::now();
       session->Frame();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      lateMs += std::max(0.0, ms - kFrameMs);
       ++frames;
     }
     const auto asked = std::chrono::steady_clock::now();
@@ -87,13 +94,12 @@ void BM_ColdStartToFirstQuestion(benchmark::State& state) {
     session.reset();
     state.ResumeTiming();
   }
-  // The frames run faster than real time headless; on a screen they take their 1/60 s each.
-  const double framesAboveRealTime = std::max(0.0, framesMs / 1000.0 - (waits + gameExtra));
   state.counters["open_ms"] = openMs;
   state.counters["frames_ms"] = framesMs;
+  state.counters["late_ms"] = lateMs;
   state.counters["waits_s"] = waits;
   state.counters["game_extra_s"] = gameExtra;
-  state.counters["beyond_s"] = openMs / 1000.0 + framesAboveRealTime + gameExtra;
+  state.counters["beyond_s"] = (openMs + lateMs) / 1000.0 + gameExtra;
   std::filesystem::remove_all(folder);
 }
 
