@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SyntheticAtlas.h"
+
 #include "bench/AllocationCounter.h"
 
 #include <algorithm>
@@ -57,21 +59,7 @@ constexpr int kLabelsPerPage = 30;
 constexpr int kAtlasSide = 512;
 constexpr int kCell = 64;
 
-// 64 soft round pictures with see-through corners.
-engine::Image MakeAtlasPicture() {
-  engine::Image atlas(kAtlasSide, kAtlasSide);
-  for (int y = 0; y < kAtlasSide; ++y) {
-    for (int x = 0; x < kAtlasSide; ++x) {
-      const float cx = static_cast<float>(x % kCell) - kCell / 2.0f;
-      const float cy = static_cast<float>(y % kCell) - kCell / 2.0f;
-      const float r = std::sqrt(cx * cx + cy * cy) / (kCell / 2.0f);
-      const float alpha = std::clamp((1.0f - r) * 8.0f, 0.0f, 1.0f);
-      atlas.SetPixel(x, y, engine::Color(static_cast<float>(x / kCell) / 8.0f, static_cast<float>(y / kCell) / 8.0f,
-                                         0.7f, alpha));
-    }
-  }
-  return atlas;
-}
+engine::Image MakeAtlasPicture() { return bench::MakeRoundSpritesAtlas(kAtlasSide, kCell, 0.7f); }
 
 // The application's configuration only: its object stays inactive, so none
 // of the game's own start-up runs.

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SyntheticAtlas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -46,21 +48,7 @@ constexpr int kPanels = 5;
 constexpr int kAtlasSide = 1024;
 constexpr int kCell = 128;
 
-// 64 round, soft-edged pictures with see-through corners, like the game's art.
-engine::Image MakeAtlasPicture() {
-  engine::Image atlas(kAtlasSide, kAtlasSide);
-  for (int y = 0; y < kAtlasSide; ++y) {
-    for (int x = 0; x < kAtlasSide; ++x) {
-      const float cx = static_cast<float>(x % kCell) - kCell / 2.0f;
-      const float cy = static_cast<float>(y % kCell) - kCell / 2.0f;
-      const float r = std::sqrt(cx * cx + cy * cy) / (kCell / 2.0f);
-      const float alpha = std::clamp((1.0f - r) * 8.0f, 0.0f, 1.0f);
-      atlas.SetPixel(x, y, engine::Color(static_cast<float>(x / kCell) / 8.0f, static_cast<float>(y / kCell) / 8.0f,
-                                         0.6f, alpha));
-    }
-  }
-  return atlas;
-}
+engine::Image MakeAtlasPicture() { return bench::MakeRoundSpritesAtlas(kAtlasSide, kCell, 0.6f); }
 
 class ToolkitScene {
  public:
