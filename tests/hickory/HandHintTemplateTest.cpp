@@ -12,6 +12,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "hickory/Pages/HandHint.h"
 #include "hickory/Scene/HandHintTemplates.h"
+#include "tests/support/PackedArtTest.h"
 #include "toolkit/Root.h"
 #include "toolkit/SpriteWidget.h"
 
@@ -20,34 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using hickory::HandHintTemplates;
 
-class HandHintTemplateTest : public ::testing::Test {
- protected:
-  engine::LogCapture log;
-  engine::Resources resources{std::filesystem::path(HICKORY_SOURCE_DIR) / "assets"};
-  engine::Scene scene{1};
-  engine::headless::HeadlessBackend backend{engine::Time::kFixedStep};
-  toolkit::Root* root = nullptr;
-
-  void SetUp() override {
-    scene.SetService<engine::Resources>(&resources);
-    engine::BackendOptions options;
-    options.width = 320;
-    options.height = 240;
-    ASSERT_TRUE(backend.Open(scene, options));
-    backend.SetDrawing(false);
-    root = &toolkit::Root::Create(scene);
-  }
-
-  void TearDown() override { backend.Close(scene); }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      backend.BeginFrame(scene);
-      scene.Step(backend.FrameSeconds());
-      backend.EndFrame(scene);
-    }
-  }
-};
+class HandHintTemplateTest : public hickory::testing::PackedArtTest {};
 
 TEST_F(HandHintTemplateTest, TheDragHandShowsItselfOnlyWhileItDemonstrates) {
   engine::SceneObject& made = scene.Instantiate(HandHintTemplates::DragHandHint(50, 0.5f), &root->Object());
