@@ -216,6 +216,20 @@ void Resources::UnloadPointer(const void* asset) {
   });
 }
 
+bool Resources::UnloadTextureIfUnheld(std::string_view path) {
+  const std::string key(path);
+  const auto texture = _textures.find(key);
+  if (texture == _textures.end()) return false;
+  const auto sprites = _sprites.find(key);
+  // The cache's own sprite list counts once per sprite as a holder of the texture.
+  const bool spritesUnheld = sprites == _sprites.end() || sprites->second.use_count() == 1;
+  const long cacheHolders = 1 + (sprites == _sprites.end() ? 0 : static_cast<long>(sprites->second->size()));
+  if (!spritesUnheld || texture->second.use_count() > cacheHolders) return false;
+  if (sprites != _sprites.end()) _sprites.erase(sprites);
+  _textures.erase(texture);
+  return true;
+}
+
 std::size_t Resources::UnloadUnused() {
   // Sprite lists first: they are what keeps a texture in use.
   return DropUnheld(_sprites) + DropUnheld(_textures) + DropUnheld(_texts) + DropUnheld(_clips);

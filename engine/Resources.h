@@ -100,6 +100,10 @@ class Resources {
   void Unload(const std::shared_ptr<T>& asset) {
     UnloadPointer(asset.get());
   }
+  // Forgets the texture cached for `path` (and the sprites cut from it) when
+  // nothing outside the cache holds it any more: what several users share
+  // stays loaded until the last of them lets go. Answers whether it was forgotten.
+  bool UnloadTextureIfUnheld(std::string_view path);
   // Forgets every cached resource that nothing else holds; answers how many.
   std::size_t UnloadUnused();
   std::size_t CachedCount() const { return _texts.size() + _clips.size() + _textures.size() + _sprites.size(); }

@@ -47,6 +47,27 @@ std::shared_ptr<toolkit::Atlas> PageAtlases::Outline(engine::Scene& scene, std::
   return atlas;
 }
 
+PageAtlases* PageAtlases::Of(engine::SceneObject& object) {
+  for (engine::SceneObject* at = &object; at; at = at->Parent()) {
+    if (auto* binding = at->GetComponent<PageAtlases>()) return binding;
+  }
+  return nullptr;
+}
+
+PageAtlases::Entry& PageAtlases::EntryFor(const std::string& path) {
+  for (Entry& entry : _entries) {
+    if (entry.path == path) return entry;
+  }
+  return _entries.emplace_back(Entry{path, Outline(Scene(), path), nullptr, {}, {}});
+}
+
+std::shared_ptr<toolkit::Atlas> PageAtlases::OutlineOf(const std::string& path) { return EntryFor(path).outline; }
+
+std::shared_ptr<toolkit::Atlas> PageAtlases::Current(const std::string& path) {
+  Entry& entry = EntryFor(path);
+  return entry.loaded ? entry.loaded : entry.outline;
+}
+
 void PageAtlases::Add(const std::string& path, const std::shared_ptr<toolkit::Atlas>& outline,
                       toolkit::SpriteWidget& widget) {
   for (Entry& entry : _entries) {
@@ -55,7 +76,13 @@ void PageAtlases::Add(const std::string& path, const std::shared_ptr<toolkit::At
     if (entry.loaded) widget.SetAtlas(entry.loaded);
     return;
   }
-  _entries.push_back({path, outline, nullptr, {engine::Ref<toolkit::SpriteWidget>(widget)}});
+  _entries.push_back({path, outline, nullptr, {engine::Ref<toolkit::SpriteWidget>(widget)}, {}});
+}
+
+void PageAtlases::Follow(const std::string& path, engine::Component& owner, AtlasSetter set) {
+  Entry& entry = EntryFor(path);
+  set(entry.loaded ? entry.loaded : entry.outline);
+  entry.followers.emplace_back(engine::Ref<engine::Component>(owner), std::move(set));
 }
 
 void PageAtlases::Show(Entry& entry, const std::shared_ptr<toolkit::Atlas>& atlas) {
@@ -66,6 +93,9 @@ void PageAtlases::Show(Entry& entry, const std::shared_ptr<toolkit::Atlas>& atla
     if (auto* button = widget->Object().GetComponent<tovrin::UIImageButtonSimple>()) button->Atlas = atlas;
     // Rebuilt now, so that a hidden widget does not keep the old picture in its quads.
     widget->Geometry();
+  }
+  for (const auto& [owner, set] : entry.followers) {
+    if (owner) set(atlas);
   }
 }
 
@@ -99,11 +129,10 @@ void PageAtlases::Release() {
   engine::Resources* resources = Scene().Service<engine::Resources>();
   for (Entry& entry : _entries) {
     if (!entry.loaded) continue;
-    const std::shared_ptr<engine::Texture> texture = entry.loaded->Texture();
     Show(entry, entry.outline);
     entry.loaded.reset();
-    // Nothing else shows this page's pictures: the cache lets go of them too.
-    if (resources && texture) resources->Unload(texture);
+    // Another page that shows the same atlas keeps it; else the cache lets go of it too.
+    if (resources) resources->UnloadTextureIfUnheld(entry.path);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "hickory/Pages/ClockModels/ClockBird.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
 #include "hickory/Pages/ClockModels/ClockHint.h"
+#include "hickory/Scene/AtlasUse.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/Pivot.h"
@@ -19,12 +20,11 @@ namespace hickory {
 namespace {
 
 toolkit::SpriteWidget& Sprite(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
-                              const std::shared_ptr<toolkit::Atlas>& atlas, const std::string& sprite,
-                              engine::Vector2 at, int width, int height, int depth) {
+                              const AtlasUse& atlas, const std::string& sprite, engine::Vector2 at, int width,
+                              int height, int depth) {
   engine::SceneObject& object = scene.CreateObject(name, &parent);
   object.SetLocalPosition({at.x, at.y, 0.0f});
-  auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-  widget.SetAtlas(atlas);
+  auto& widget = atlas.Dress(object.AddComponent<toolkit::SpriteWidget>());
   widget.SetSpriteName(sprite);
   widget.SetDimensions(width, height);
   widget.SetDepth(depth);
@@ -43,22 +43,22 @@ constexpr int kDigitHeight = 170;
 }  // namespace
 
 ClockDoor& ClockDecorationTemplates::BuildDoor(engine::Scene& scene, engine::SceneObject& parent, int depth) {
-  const std::shared_ptr<toolkit::Atlas> atlas = SceneAtlases::Load(scene, SceneAtlases::kDecorations);
+  const AtlasUse atlas(scene, parent, SceneAtlases::kDecorations);
   toolkit::SpriteWidget& view = Sprite(scene, parent, "Door", atlas, "Door_0", {}, 420, 290, depth);
   auto& door = view.Object().AddComponent<ClockDoor>();
   door.DoorView = view;
-  door.DoorAtlas = atlas;
+  atlas.Follow(door, [&door](const std::shared_ptr<toolkit::Atlas>& now) { door.DoorAtlas = now; });
   return door;
 }
 
 ClockBird& ClockDecorationTemplates::BuildBird(engine::Scene& scene, engine::SceneObject& parent, int depth) {
-  const std::shared_ptr<toolkit::Atlas> atlas = SceneAtlases::Load(scene, SceneAtlases::kDecorations);
+  const AtlasUse atlas(scene, parent, SceneAtlases::kDecorations);
   engine::SceneObject& object = scene.CreateObject("Bird", &parent);
   Sprite(scene, object, "Body", atlas, "Bird", {}, 320, 300, depth);
   toolkit::SpriteWidget& beak = Sprite(scene, object, "Beak", atlas, "BirdMouth_1", kBeakOffset, 130, 150, depth + 2);
 
   auto& bird = object.AddComponent<ClockBird>();
-  bird.Atlas = atlas;
+  atlas.Follow(bird, [&bird](const std::shared_ptr<toolkit::Atlas>& now) { bird.Atlas = now; });
   bird.Mouth = beak;
   bird.CountSprites = kBirdBeakFrames;
   object.SetLocalScale({bird.MinScale, bird.MinScale, 0.0f});
@@ -67,7 +67,7 @@ ClockBird& ClockDecorationTemplates::BuildBird(engine::Scene& scene, engine::Sce
 }
 
 ClockHint& ClockDecorationTemplates::BuildClockHint(engine::Scene& scene, engine::SceneObject& parent, int depth) {
-  const std::shared_ptr<toolkit::Atlas> atlas = SceneAtlases::Load(scene, SceneAtlases::kDecorations);
+  const AtlasUse atlas(scene, parent, SceneAtlases::kDecorations);
   engine::SceneObject& object = scene.CreateObject("ClockHint", &parent);
 
   toolkit::SpriteWidget& button = Sprite(scene, object, "Button", atlas, "ClockHintButton", {}, 170, 170, depth);

@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "hickory/Mouse.h"
+#include "hickory/Scene/AtlasUse.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
@@ -37,12 +38,11 @@ constexpr PartLayout kHandsBottom{"HandsBottom", "handLeft_1", 370, 300, 0.0f, 1
 constexpr PartLayout kCheese{"Cheese", "cheese1_1", 180, 140, 0.0f, 150.0f, 9};
 constexpr PartLayout kHandsTop{"HandsTop", "handRihgt_1", 370, 300, 0.0f, 195.0f, 10};
 
-toolkit::SpriteWidget& Part(engine::Scene& scene, engine::SceneObject& root, const std::shared_ptr<toolkit::Atlas>& atlas,
+toolkit::SpriteWidget& Part(engine::Scene& scene, engine::SceneObject& root, const AtlasUse& atlas,
                             const PartLayout& layout, int baseDepth) {
   engine::SceneObject& object = scene.CreateObject(layout.name, &root);
   object.SetLocalPosition({layout.x, layout.y, 0.0f});
-  auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-  widget.SetAtlas(atlas);
+  auto& widget = atlas.Dress(object.AddComponent<toolkit::SpriteWidget>());
   widget.SetSpriteName(layout.sprite);
   widget.SetDepth(baseDepth + layout.depth);
   widget.SetDimensions(layout.width, layout.height);
@@ -58,8 +58,8 @@ engine::Template MouseTemplate::Template(int baseDepth) {
 }
 
 Mouse& MouseTemplate::Build(engine::Scene& scene, engine::SceneObject& parent, int baseDepth) {
-  const std::shared_ptr<toolkit::Atlas> atlas = SceneAtlases::Load(scene, SceneAtlases::kMouse);
   engine::SceneObject& root = scene.CreateObject(kName, &parent);
+  const AtlasUse atlas(scene, root, SceneAtlases::kMouse);
 
   toolkit::SpriteWidget& tail = Part(scene, root, atlas, kTail, baseDepth);
   toolkit::SpriteWidget& earLeft = Part(scene, root, atlas, kEarLeft, baseDepth);
@@ -85,7 +85,7 @@ Mouse& MouseTemplate::Build(engine::Scene& scene, engine::SceneObject& parent, i
   mouse.Cheese = cheese;
   mouse.HandsTop = handsTop;
   mouse.Tail = tail;
-  mouse.MouseAtlas = atlas;
+  atlas.Follow(mouse, [&mouse](const std::shared_ptr<toolkit::Atlas>& now) { mouse.MouseAtlas = now; });
   mouse.CheesePositions.assign(std::begin(kCheesePositions), std::end(kCheesePositions));
   return mouse;
 }

@@ -3,6 +3,7 @@
 #include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "engine/Scene.h"
 #include "hickory/Pages/PageAtlases.h"
+#include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Panel.h"
 
 namespace hickory {
@@ -16,6 +17,14 @@ constexpr engine::Vector2 kDesignSize{2048.0f, 1536.0f};
 PageParts PageParts::ForPage(engine::Scene& scene, std::string_view path) {
   PageParts parts(scene, PageAtlases::Outline(scene, path));
   parts._pagePath = std::string(path);
+  return parts;
+}
+
+PageParts PageParts::Sharing(std::string_view path) const {
+  if (!_binding) return PageParts(_scene, SceneAtlases::Load(_scene, path));
+  PageParts parts(_scene, _binding->OutlineOf(std::string(path)));
+  parts._pagePath = std::string(path);
+  parts._binding = _binding;
   return parts;
 }
 

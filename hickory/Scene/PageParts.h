@@ -43,6 +43,10 @@ class PageParts {
   // page made by MakePage is shown.
   static PageParts ForPage(engine::Scene& scene, std::string_view path);
 
+  // Parts drawn from an atlas that other pages show too, on the page MakePage made: loaded
+  // while any of those pages is shown.
+  PageParts Sharing(std::string_view path) const;
+
   const std::shared_ptr<toolkit::Atlas>& Atlas() const { return _atlas; }
 
   // The page object (inactive, as every page starts) under the application.

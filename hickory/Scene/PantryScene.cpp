@@ -47,9 +47,9 @@ constexpr const char* kAtlas = "Atlases/Pantry";
 PantryPage& PantryScene::Build(engine::Scene& scene, engine::SceneObject& application) {
   PageParts parts = PageParts::ForPage(scene, kAtlas);
   PageParts common(scene, SceneAtlases::Load(scene, PageParts::kCommonAtlas));
-  // The pieces are the mouse's own cheese, so a piece looks the same on the shelf and in its paws.
-  PageParts pieces(scene, SceneAtlases::Load(scene, SceneAtlases::kMouse));
   const PageParts::Page page = parts.MakePage(application, kPageName, "PantryBackground");
+  // The pieces are the mouse's own cheese, so a piece looks the same on the shelf and in its paws.
+  PageParts pieces = parts.Sharing(SceneAtlases::kMouse);
   engine::SceneObject& game = page.layout;
 
   toolkit::SpriteWidget& standArt = parts.Sprite(game, "Stand", "Stand", layout::kStand, layout::kStandDepth);

@@ -7,6 +7,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Scene.h"
 #include "hickory/Pages/ClockModels/Clock.h"
+#include "hickory/Scene/AtlasUse.h"
 #include "hickory/Scene/FrameArt.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Atlas.h"
@@ -39,9 +40,8 @@ const engine::Color kNumeralColors[12] = {
 
 class Presentation {
  public:
-  Presentation(engine::Scene& scene, std::shared_ptr<toolkit::Atlas> atlas, const RoomClockBuilder::Layout& layout,
-               float textScale)
-      : _scene(scene), _atlas(std::move(atlas)), _layout(layout), _textScale(textScale),
+  Presentation(engine::Scene& scene, const AtlasUse& atlas, const RoomClockBuilder::Layout& layout, float textScale)
+      : _scene(scene), _atlas(atlas), _layout(layout), _textScale(textScale),
         _font(frame_art::FontFile(scene)) {}
 
   engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, engine::Vector2 at = {}) {
@@ -51,8 +51,7 @@ class Presentation {
   }
 
   toolkit::SpriteWidget& Sprite(engine::SceneObject& object, const char* sprite, int depth) {
-    auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-    widget.SetAtlas(_atlas);
+    auto& widget = _atlas.Dress(object.AddComponent<toolkit::SpriteWidget>());
     widget.SetSpriteName(sprite);
     widget.SetDepth(_layout.BaseDepth + depth);
     if (const engine::Sprite* found = widget.GetSprite()) {
@@ -103,7 +102,7 @@ class Presentation {
   }
 
   engine::Scene& _scene;
-  std::shared_ptr<toolkit::Atlas> _atlas;
+  const AtlasUse& _atlas;
   const RoomClockBuilder::Layout& _layout;
   float _textScale;
   std::filesystem::path _font;
@@ -112,9 +111,8 @@ class Presentation {
 }  // namespace
 
 Clock& RoomClockBuilder::Build(engine::Scene& scene, engine::SceneObject& parent, const Layout& layout) {
-  std::shared_ptr<toolkit::Atlas> atlas = SceneAtlases::Load(scene, kClockAtlas);
-
   engine::SceneObject& clockObject = scene.CreateObject("Clock", &parent);
+  const AtlasUse atlas(scene, clockObject, kClockAtlas);
   clockObject.SetLocalPosition({layout.Position.x, layout.Position.y, 0.0f});
   const bool wasActive = clockObject.ActiveSelf();
   clockObject.SetActive(false);

@@ -128,6 +128,25 @@ TEST_F(ResourcesTest, UnloadForgetsOneAndUnloadUnusedForgetsWhatNobodyHolds) {
   EXPECT_NE(resources.LoadText("a"), a);
 }
 
+TEST_F(ResourcesTest, ASharedTextureIsForgottenOnlyWhenItsLastUserLetsGo) {
+  WritePicture("Atlases/Shared.png", 8, 8);
+  Resources resources(root);
+  EXPECT_FALSE(resources.UnloadTextureIfUnheld("Atlases/Shared")) << "nothing cached";
+
+  auto first = resources.LoadTexture("Atlases/Shared", renderer);
+  auto second = resources.LoadTexture("Atlases/Shared", renderer);
+  std::vector<engine::Sprite> sprites = resources.LoadSprites("Atlases/Shared", renderer);
+  ASSERT_TRUE(first);
+
+  first.reset();
+  EXPECT_FALSE(resources.UnloadTextureIfUnheld("Atlases/Shared")) << "still held by a user";
+  second.reset();
+  EXPECT_FALSE(resources.UnloadTextureIfUnheld("Atlases/Shared")) << "still held by a copied sprite";
+  sprites.clear();
+  EXPECT_TRUE(resources.UnloadTextureIfUnheld("Atlases/Shared"));
+  EXPECT_EQ(resources.CachedCount(), 0u) << "the sprites cut from it go too";
+}
+
 TEST_F(ResourcesTest, PicturesBecomeTexturesAndSprites) {
   WritePicture("Atlases/Page.png", 64, 32);
   Write("Atlases/Page.png.meta", "sprites");
