@@ -1,5 +1,9 @@
 #include "app/GameSession.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "app/Backends.h"
 #include "app/demos/ClockDemo.h"
@@ -23,6 +27,20 @@ namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr const char* kStoreFileName = "hickory.db";
+
+// Pictures pass through buffers of tens of megabytes while they load. The C
+// library would keep such buffers, once freed, for later use (it raises its
+// threshold for mapping them on its own to the largest freed so far), so a
+// game that loads a page's pictures and lets them go would hold the memory
+// of its largest pages for good. A fixed threshold hands every large buffer
+// back to the system when it is freed.
+void ReturnLargeBuffersWhenFreed() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBuffer = 256 * 1024;
+  static const bool done = mallopt(M_MMAP_THRESHOLD, kLargeBuffer) == 1;
+  (void)done;
+#endif
+}
 
 std::unique_ptr<engine::KeyValueStore> OpenStore(const CommandLine& options, engine::Platform& platform) {
   const std::filesystem::path folder = options.dataDir.empty() ? engine::sdl::UserDataFolder() : options.dataDir;
@@ -73,6 +91,7 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
+  ReturnLargeBuffersWhenFreed();
   std::unique_ptr<GameSession> session(new GameSession());
   session->_resources = std::make_unique<engine::Resources>(FindAssetsFolder(options));
   session->_audio = OpenAudioDevice(options.headless);

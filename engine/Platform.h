@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,6 +34,15 @@ class Platform {
   // scene lays itself out again.
   Event<> ScreenChanged{"ScreenChanged"};
   void SetSafeArea(Rect area) { _safeArea = area; }
+  // The largest the screen may become: the display a window lies on (it can
+  // be maximised or made full screen), the screen itself on a phone or
+  // headless. Pictures are prepared for it, not for the window's first size.
+  int LargestScreenWidth() const { return std::max(_screenWidth, _largestWidth); }
+  int LargestScreenHeight() const { return std::max(_screenHeight, _largestHeight); }
+  void SetLargestScreen(int width, int height) {
+    _largestWidth = width;
+    _largestHeight = height;
+  }
 
   int QualityLevel() const { return _qualityLevel; }
   void SetQualityLevel(int level);
@@ -61,6 +71,8 @@ class Platform {
  private:
   int _screenWidth = 1280;
   int _screenHeight = 720;
+  int _largestWidth = 0;
+  int _largestHeight = 0;
   Rect _safeArea{0, 0, 1280, 720};
   float _dpi = 96.0f;
   int _qualityLevel = kQualityLevels - 1;

@@ -165,6 +165,10 @@ void SdlBackend::UpdateScreen(Scene& scene) {
     dpi = diagonal;
   }
   scene.Platform().SetScreen(renderer->OutputWidth(), renderer->OutputHeight(), dpi);
+  SDL_DisplayMode desktop{};
+  if (display >= 0 && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+    scene.Platform().SetLargestScreen(desktop.w, desktop.h);
+  }
 }
 
 Vector2 SdlBackend::WindowPointToScreen(float x, float y) const {
