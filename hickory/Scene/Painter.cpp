@@ -43,8 +43,13 @@ void Painter::Fill(Vector2 min, Vector2 max, engine::Color color, Distance dista
 }
 
 void Painter::Blend(int x, int y, engine::Color color, float coverage) {
-  const engine::Color under = _image.PixelAt(x, y);
   const float a = color.a * coverage;
+  // Most pixels of a shape lie wholly inside it: an opaque colour hides what was there.
+  if (a >= 1.0f) {
+    _image.SetPixel(x, y, color);
+    return;
+  }
+  const engine::Color under = _image.PixelAt(x, y);
   const float outA = a + under.a * (1.0f - a);
   if (outA <= 0.0f) return;
   auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1.0f - a)) / outA; };
