@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include <utility>
+
 #include "engine/Color32.h"
 
 namespace engine {
@@ -28,6 +30,20 @@ Image::Image(int width, int height, std::vector<std::uint8_t> rgba) {
   _width = width;
   _height = height;
   _pixels = std::move(rgba);
+}
+
+Image::Image(Image&& other) noexcept
+    : _width(std::exchange(other._width, 0)), _height(std::exchange(other._height, 0)), _pixels(std::move(other._pixels)) {
+  other._pixels.clear();
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+  if (this == &other) return *this;
+  _width = std::exchange(other._width, 0);
+  _height = std::exchange(other._height, 0);
+  _pixels = std::move(other._pixels);
+  other._pixels.clear();
+  return *this;
 }
 
 Color Image::PixelAt(int x, int y) const {

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// The size of a picture as its file stores it, in pixels.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PictureSize&) const = default;
+};
+
 // Pixels in memory: RGBA, 8 bits a channel, straight alpha, rows from the top
 // of the picture down (the order files and SDL surfaces use). An image of
 // zero size is "empty": what a picture that could not be decoded becomes.
@@ -17,11 +25,20 @@ class Image {
   Image() = default;
   // A width x height image filled with `fill`; negative sizes give an empty image.
   Image(int width, int height, Color fill = Color::Clear());
+  // Takes the pixels as they are (no copy, no fill): rows from the top,
+  // width * height * kChannels bytes; any other count gives an empty image.
   Image(int width, int height, std::vector<std::uint8_t> rgba);
+
+  Image(const Image&) = default;
+  Image& operator=(const Image&) = default;
+  // An image moved from is empty, never a size without its pixels.
+  Image(Image&& other) noexcept;
+  Image& operator=(Image&& other) noexcept;
 
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool Empty() const { return _width == 0 || _height == 0; }
+  PictureSize Size() const { return {_width, _height}; }
   int Stride() const { return _width * kChannels; }
 
   const std::vector<std::uint8_t>& Pixels() const { return _pixels; }

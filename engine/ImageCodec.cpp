@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/ImageReducer.h"
 #include "engine/Log.h"
+#include "engine/PngDecoder.h"
 #include "engine/sdl/SdlImageCodec.h"
 
 namespace engine {
@@ -129,7 +131,7 @@ Image Refuse(std::string_view name, const std::string& why) {
 
 }  // namespace
 
-Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, int halvings) {
   std::string error;
   const std::optional<PictureHeader> header = ReadHeader(bytes, error);
   if (!header) return Refuse(name, error);
@@ -142,9 +144,18 @@ Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
                             std::to_string(kMaxImageSide) + " pixels a side allowed");
   }
 
-  Image image = sdl::DecodePicture(bytes, error);
+  halvings = std::clamp(halvings, 0, ImageReducer::kMaxHalvings);
+  Image image = header->format == PictureFormat::Png ? DecodePng(bytes, halvings, error)
+                                                     : sdl::DecodePicture(bytes, halvings, error);
   if (image.Empty()) return Refuse(name, error.empty() ? "the decoder failed" : error);
   return image;
+}
+
+std::optional<PictureSize> PictureSizeOf(std::span<const std::uint8_t> bytes) {
+  std::string error;
+  const std::optional<PictureHeader> header = ReadHeader(bytes, error);
+  if (!header) return std::nullopt;
+  return PictureSize{header->width, header->height};
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,16 @@ inline constexpr int kMaxImageSide = 8192;
 // Decodes PNG or JPEG bytes. Bad data (another format, a cut-off file, a
 // picture larger than kMaxImageSide) gives an empty image and one error line
 // naming `name`, never a crash.
-Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name = "picture");
+//
+// With `halvings` (clamped to 0..8) the picture comes reduced, halved that
+// many times: ceil(w / 2^n) x ceil(h / 2^n) pixels, each the alpha-weighted
+// mean of the pixels it covers (engine/ImageReducer.h). A PNG is reduced as
+// its rows are read, so its full-size pixels are never held.
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name = "picture", int halvings = 0);
+
+// The size a PNG or JPEG stores, read from its header without decoding it;
+// nothing (and no log line) for anything else or a cut-off file.
+std::optional<PictureSize> PictureSizeOf(std::span<const std::uint8_t> bytes);
 
 // PNG bytes of an image; empty when the image is empty or encoding failed.
 std::vector<std::uint8_t> EncodePng(const Image& image);

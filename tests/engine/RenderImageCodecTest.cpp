@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <array>
+#include <cmath>
+#include <csetjmp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +11,7 @@
 #include <vector>
 
 #include "engine/ImageCodec.h"
+#include "engine/ImageReducer.h"
 #include "engine/Log.h"
 
 namespace {
@@ -106,13 +111,227 @@ std::vector<BadPicture> BadPictures() {
 
 TEST(ImageCodec, BadPicturesGiveAnEmptyImageAndOneErrorLine) {
   for (const BadPicture& bad : BadPictures()) {
-    SCOPED_TRACE(bad.what);
+    for (const int halvings : {0, 2}) {
+      SCOPED_TRACE(std::string(bad.what) + ", halved " + std::to_string(halvings) + " times");
+      engine::LogCapture log;
+      const Image image = engine::DecodeImage(bad.bytes, "Pictures/Bad", halvings);
+      EXPECT_TRUE(image.Empty());
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Pictures/Bad"));
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, bad.reason));
+    }
+  }
+}
+
+// A reduced picture by its definition: each pixel the alpha-weighted mean
+// of the block it covers, rounded to the nearest byte.
+Image Reference(const Image& full, int halvings) {
+  const int block = 1 << halvings;
+  Image reduced(engine::ImageReducer::ReducedSide(full.Width(), halvings),
+                engine::ImageReducer::ReducedSide(full.Height(), halvings));
+  for (int y = 0; y < reduced.Height(); ++y) {
+    for (int x = 0; x < reduced.Width(); ++x) {
+      double sums[3] = {0, 0, 0}, alpha = 0, count = 0;
+      for (int sy = y * block; sy < std::min((y + 1) * block, full.Height()); ++sy) {
+        for (int sx = x * block; sx < std::min((x + 1) * block, full.Width()); ++sx) {
+          const std::uint8_t* p = full.Row(sy) + sx * 4;
+          for (int c = 0; c < 3; ++c) sums[c] += static_cast<double>(p[c]) * p[3];
+          alpha += p[3];
+          ++count;
+        }
+      }
+      std::uint8_t* out = reduced.Row(y) + x * 4;
+      for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::floor(sums[c] / alpha + 0.5));
+      out[3] = static_cast<std::uint8_t>(std::floor(alpha / count + 0.5));
+    }
+  }
+  return reduced;
+}
+
+TEST(ImageCodec, AReducedPictureIsHalvedAndRoundedUpOnEachSide) {
+  const struct {
+    int halvings;
+    int width;
+    int height;
+  } cases[] = {{0, 23, 17}, {1, 12, 9}, {2, 6, 5}, {3, 3, 3}, {5, 1, 1}, {-1, 23, 17}, {40, 1, 1}};
+  const Bytes png = engine::EncodePng(Gradient(23, 17));
+  for (const auto& c : cases) {
+    SCOPED_TRACE("halvings " + std::to_string(c.halvings));
+    const Image image = engine::DecodeImage(png, "gradient", c.halvings);
+    EXPECT_EQ(image.Width(), c.width);
+    EXPECT_EQ(image.Height(), c.height);
+  }
+  EXPECT_EQ(engine::PictureSizeOf(png), (engine::PictureSize{23, 17}));
+  EXPECT_EQ(engine::PictureSizeOf(ReadFile(Picture("RedBlue.jpg"))), (engine::PictureSize{16, 8}));
+  EXPECT_FALSE(engine::PictureSizeOf(Cut(png, png.size() / 2)));
+}
+
+TEST(ImageCodec, EachReducedPixelIsTheAlphaWeightedMeanOfItsBlock) {
+  // Odd sizes: the last column and row of blocks are partial.
+  const Image full = Gradient(37, 29);
+  const Bytes png = engine::EncodePng(full);
+  const Bytes jpeg = ReadFile(Picture("RedBlueProgressive.jpg"));
+  const Image fullJpeg = engine::DecodeImage(jpeg);
+  for (const int halvings : {1, 2, 3}) {
+    SCOPED_TRACE("halvings " + std::to_string(halvings));
+    EXPECT_EQ(engine::DecodeImage(png, "png", halvings).Pixels(), Reference(full, halvings).Pixels());
+    EXPECT_EQ(engine::DecodeImage(jpeg, "jpeg", halvings).Pixels(), Reference(fullJpeg, halvings).Pixels());
+  }
+}
+
+TEST(ImageCodec, ClearPixelsThinTheColourOfTheirBlockInsteadOfDarkeningIt) {
+  const struct {
+    const char* what;
+    int width;
+    int height;
+    std::vector<std::uint8_t> rgba;
+    std::array<std::uint8_t, 4> expected;
+  } cases[] = {
+      // The clear pixel's hidden colour must not show either.
+      {"a clear pixel beside an opaque red one", 2, 1, {0, 0, 255, 0, 255, 0, 0, 255}, {255, 0, 0, 128}},
+      {"one opaque red pixel among three clear ones", 2, 2,
+       {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {255, 0, 0, 64}},
+      {"half-clear green beside opaque red", 2, 1, {0, 255, 0, 128, 255, 0, 0, 255}, {170, 85, 0, 192}},
+      {"nothing but clear pixels", 2, 2, std::vector<std::uint8_t>(16, 0), {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Image image = engine::DecodeImage(engine::EncodePng(Image(c.width, c.height, c.rgba)), c.what, 1);
+    ASSERT_EQ(image.Width(), 1);
+    ASSERT_EQ(image.Height(), 1);
+    EXPECT_EQ((std::array<std::uint8_t, 4>{image.Row(0)[0], image.Row(0)[1], image.Row(0)[2], image.Row(0)[3]}),
+              c.expected);
+  }
+}
+
+// PNGs in layouts our own encoder never writes (grey, palettes, 16 bits,
+// interlacing), written by libpng from raw rows.
+struct PngLayout {
+  const char* what;
+  int colorType;
+  int bitDepth;
+  bool interlaced;
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void NoFlush(png_structp) {}
+
+// Plain locals only: libpng leaves by longjmp on an error.
+bool WritePngRows(png_structp png, png_infop info, Bytes* out, const PngLayout* layout, int width, int height,
+                  const png_color* palette, int paletteSize, const png_byte* alphas, int alphaCount,
+                  const png_color_16* transparentGrey, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), layout->bitDepth,
+               layout->colorType, layout->interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette) png_set_PLTE(png, info, palette, paletteSize);
+  if (alphas || transparentGrey) png_set_tRNS(png, info, alphas, alphaCount, transparentGrey);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
+struct EncodedLayout {
+  Bytes png;
+  Image expected;
+};
+
+// Every pixel differs in the layout's own samples; `expected` is what the
+// decoder must make of them.
+EncodedLayout EncodeLayout(const PngLayout& layout, int width, int height) {
+  const bool palette = layout.colorType == PNG_COLOR_TYPE_PALETTE;
+  const bool grey = layout.colorType == PNG_COLOR_TYPE_GRAY || layout.colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
+  const bool alpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0;
+  const int channels = palette ? 1 : (grey ? 1 : 3) + (alpha ? 1 : 0);
+  const int levels = 1 << std::min(layout.bitDepth, 8);
+
+  std::vector<png_color> colors;
+  std::vector<png_byte> paletteAlphas;
+  for (int i = 0; i < levels && palette; ++i) {
+    colors.push_back({static_cast<png_byte>(i * 37), static_cast<png_byte>(255 - i * 11), static_cast<png_byte>(i * 5)});
+    paletteAlphas.push_back(static_cast<png_byte>(255 - i * 13));
+  }
+  const png_color_16 transparentGrey{0, 0, 0, 0, 3};  // grey sample 3 is clear
+
+  EncodedLayout encoded;
+  encoded.expected = Image(width, height);
+  const int bitsPerPixel = channels * layout.bitDepth;
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * bitsPerPixel + 7) / 8;
+  std::vector<Bytes> raw(static_cast<std::size_t>(height), Bytes(rowBytes, 0));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* want = encoded.expected.Row(y) + x * 4;
+      std::vector<int> samples(static_cast<std::size_t>(channels));
+      for (int c = 0; c < channels; ++c) samples[c] = (x * 5 + y * 3 + c * 7) % levels;
+      if (palette) {
+        const png_color& color = colors[samples[0]];
+        want[0] = color.red;
+        want[1] = color.green;
+        want[2] = color.blue;
+        want[3] = paletteAlphas[samples[0]];
+      } else {
+        // Samples below 8 bits stretch over 0..255; 16-bit ones keep their high byte.
+        const auto scale = [&](int v) { return static_cast<std::uint8_t>(layout.bitDepth < 8 ? v * 255 / (levels - 1) : v); };
+        for (int c = 0; c < 3; ++c) want[c] = scale(samples[grey ? 0 : c]);
+        want[3] = alpha ? scale(samples[channels - 1]) : 255;
+        if (layout.colorType == PNG_COLOR_TYPE_GRAY && samples[0] == transparentGrey.gray) want[3] = 0;
+      }
+      for (int c = 0; c < channels; ++c) {
+        if (layout.bitDepth == 16) {
+          // A low byte that differs from the high one shows which is kept.
+          raw[y][(x * channels + c) * 2] = static_cast<std::uint8_t>(samples[c]);
+          raw[y][(x * channels + c) * 2 + 1] = static_cast<std::uint8_t>(samples[c] ^ 0xA5);
+        } else if (layout.bitDepth == 8) {
+          raw[y][x * channels + c] = static_cast<std::uint8_t>(samples[c]);
+        } else {
+          const int bit = x * layout.bitDepth;
+          raw[y][bit / 8] |= static_cast<std::uint8_t>(samples[c] << (8 - layout.bitDepth - bit % 8));
+        }
+      }
+    }
+  }
+
+  std::vector<png_bytep> rows;
+  for (Bytes& row : raw) rows.push_back(row.data());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  const bool greyKey = layout.colorType == PNG_COLOR_TYPE_GRAY;
+  const bool written = WritePngRows(png, info, &encoded.png, &layout, width, height, palette ? colors.data() : nullptr,
+                                    static_cast<int>(colors.size()), palette ? paletteAlphas.data() : nullptr,
+                                    static_cast<int>(paletteAlphas.size()), greyKey ? &transparentGrey : nullptr,
+                                    rows.data());
+  png_destroy_write_struct(&png, &info);
+  if (!written) encoded.png.clear();
+  return encoded;
+}
+
+TEST(ImageCodec, EveryPngLayoutDecodesToStraightRgbaAtFullAndReducedDetail) {
+  const PngLayout layouts[] = {
+      {"grey, 8 bits, one grey clear", PNG_COLOR_TYPE_GRAY, 8, false},
+      {"grey, 2 bits, one grey clear", PNG_COLOR_TYPE_GRAY, 2, false},
+      {"grey and alpha, 8 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false},
+      {"grey and alpha, 16 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 16, false},
+      {"RGB, 8 bits", PNG_COLOR_TYPE_RGB, 8, false},
+      {"RGB, 16 bits", PNG_COLOR_TYPE_RGB, 16, false},
+      {"RGBA, 16 bits", PNG_COLOR_TYPE_RGBA, 16, false},
+      {"palette, 8 bits, with alphas", PNG_COLOR_TYPE_PALETTE, 8, false},
+      {"palette, 4 bits, with alphas", PNG_COLOR_TYPE_PALETTE, 4, false},
+      {"RGBA, 8 bits, interlaced", PNG_COLOR_TYPE_RGBA, 8, true},
+      {"palette, 2 bits, interlaced", PNG_COLOR_TYPE_PALETTE, 2, true},
+  };
+  for (const PngLayout& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    const EncodedLayout encoded = EncodeLayout(layout, 13, 7);
+    ASSERT_FALSE(encoded.png.empty());
     engine::LogCapture log;
-    const Image image = engine::DecodeImage(bad.bytes, "Pictures/Bad");
-    EXPECT_TRUE(image.Empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Pictures/Bad"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, bad.reason));
+    EXPECT_EQ(engine::DecodeImage(encoded.png, layout.what).Pixels(), encoded.expected.Pixels());
+    EXPECT_EQ(engine::DecodeImage(encoded.png, layout.what, 1).Pixels(), Reference(encoded.expected, 1).Pixels());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   }
 }
 
