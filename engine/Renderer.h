@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/Color.h"
@@ -27,7 +28,17 @@ class Renderer {
 
   // A texture of the image's pixels. An empty image gives an empty texture
   // (never null); so does a failure of the backend, with an error line.
-  virtual std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) = 0;
+  // `sourceSize` is the size of the picture the image was reduced from: the
+  // texture answers it as its size and draws the image over it (without it,
+  // or with a side that is not positive, the image's own size).
+  virtual std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {},
+                                                 std::optional<PictureSize> sourceSize = {}) = 0;
+  // The same for an image that nobody needs afterwards: a renderer may let go
+  // of its pixels as soon as it has its own copy.
+  virtual std::shared_ptr<Texture> CreateTexture(Image&& image, std::string_view name = {},
+                                                 std::optional<PictureSize> sourceSize = {}) {
+    return CreateTexture(static_cast<const Image&>(image), name, sourceSize);
+  }
 
   // Draws the list's batches, one draw call each, over what was submitted
   // before. The list may be cleared or changed as soon as this returns.
@@ -49,6 +60,13 @@ class Renderer {
   long long TexturesCreated() const { return _texturesCreated; }
 
  protected:
+  // The size a texture made from `image` answers.
+  static PictureSize TextureSize(const Image& image, std::optional<PictureSize> sourceSize) {
+    if (image.Empty()) return {};
+    if (sourceSize && sourceSize->width > 0 && sourceSize->height > 0) return *sourceSize;
+    return {image.Width(), image.Height()};
+  }
+
   Stats _stats;
   long long _texturesCreated = 0;
 

@@ -64,12 +64,23 @@ void SoftwareRenderer::BeginFrame() {
   _clearPending = true;
 }
 
-std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const Image& image, std::string_view name) {
+std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const Image& image, std::string_view name,
+                                                         std::optional<PictureSize> sourceSize) {
   if (image.Empty()) return std::make_shared<SoftwareTexture>(nullptr, std::string(name));
   ++_texturesCreated;
   ++_stats.texturesCreated;
   return std::make_shared<SoftwareTexture>(std::make_shared<const PremultipliedPixels>(PremultipliedPixels::From(image)),
-                                           std::string(name));
+                                           std::string(name), TextureSize(image, sourceSize));
+}
+
+std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(Image&& image, std::string_view name,
+                                                         std::optional<PictureSize> sourceSize) {
+  if (image.Empty()) return std::make_shared<SoftwareTexture>(nullptr, std::string(name));
+  ++_texturesCreated;
+  ++_stats.texturesCreated;
+  const PictureSize size = TextureSize(image, sourceSize);
+  return std::make_shared<SoftwareTexture>(
+      std::make_shared<const PremultipliedPixels>(PremultipliedPixels::From(std::move(image))), std::string(name), size);
 }
 
 void SoftwareRenderer::Submit(const DrawList& list) {

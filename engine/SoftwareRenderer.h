@@ -32,7 +32,10 @@ class SoftwareRenderer : public Renderer {
   // The frame so far, as the screen shows it (top row first, straight alpha).
   Image ReadPixels();
 
-  std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) override;
+  std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {},
+                                         std::optional<PictureSize> sourceSize = {}) override;
+  std::shared_ptr<Texture> CreateTexture(Image&& image, std::string_view name = {},
+                                         std::optional<PictureSize> sourceSize = {}) override;
   void Submit(const DrawList& list) override;
   void Finish() override;
   int OutputWidth() const override { return _width; }

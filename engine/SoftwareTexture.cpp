@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,7 +20,7 @@ PremultipliedPixels Blank(int width, int height) {
   pixels.width = width;
   pixels.height = height;
   pixels.stride = width + 2;
-  pixels.words.resize(static_cast<std::size_t>(pixels.stride) * (height + 2));
+  pixels.words = std::make_unique_for_overwrite<std::uint32_t[]>(pixels.WordCount());
   return pixels;
 }
 
@@ -32,14 +36,70 @@ void FillBorder(PremultipliedPixels& pixels) {
   }
 }
 
+#if defined(__SSE2__)
+
+// Four texels at a time, each channel in a 16-bit lane; the same results as
+// the scalar loops that finish each row.
+
+// (c * a + 127) / 255 is (t + 1 + (t >> 8)) >> 8 with t = c * a + 127, for
+// every pair of bytes.
+int PremultiplyRow(const std::uint8_t* rgba, std::uint32_t* out, int count) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const auto scale = [&](__m128i c) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, a), bias);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * x));
+    const __m128i scaled = _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero)));
+    const __m128i word = _mm_or_si128(_mm_andnot_si128(alpha, scaled), _mm_and_si128(p, alpha));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), word);
+  }
+  return x;
+}
+
+// Two texels of the halved row from four columns of two rows.
+int HalveRow(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t* out, int fromWidth, int count) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i two = _mm_set1_epi16(2);
+  int x = 0;
+  for (; x + 2 <= count && 2 * x + 4 <= fromWidth; x += 2) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 2 * x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 2 * x));
+    const __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+    const __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+    const __m128i sums = _mm_unpacklo_epi64(_mm_add_epi16(left, _mm_srli_si128(left, 8)),
+                                            _mm_add_epi16(right, _mm_srli_si128(right, 8)));
+    const __m128i mean = _mm_srli_epi16(_mm_add_epi16(sums, two), 2);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(mean, mean));
+  }
+  return x;
+}
+
+#else
+
+int PremultiplyRow(const std::uint8_t*, std::uint32_t*, int) { return 0; }
+int HalveRow(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, int, int) { return 0; }
+
+#endif
+
 // Each texel the mean of the (up to) four below it; premultiplied texels
 // average correctly.
 PremultipliedPixels Halve(const PremultipliedPixels& from) {
   PremultipliedPixels half = Blank((from.width + 1) / 2, (from.height + 1) / 2);
   for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const int x0 = 2 * x, y0 = 2 * y;
-      const int x1 = std::min(x0 + 1, from.width - 1), y1 = std::min(y0 + 1, from.height - 1);
+    const int y0 = 2 * y, y1 = std::min(y0 + 1, from.height - 1);
+    const std::uint32_t* top = from.Origin() + static_cast<std::ptrdiff_t>(y0) * from.stride;
+    const std::uint32_t* bottom = from.Origin() + static_cast<std::ptrdiff_t>(y1) * from.stride;
+    int x = HalveRow(top, bottom, &half.At(0, y), from.width, half.width);
+    for (; x < half.width; ++x) {
+      const int x0 = 2 * x;
+      const int x1 = std::min(x0 + 1, from.width - 1);
       const std::uint32_t p[4] = {from.At(x0, y0), from.At(x1, y0), from.At(x0, y1), from.At(x1, y1)};
       std::uint32_t word = 0;
       for (int shift = 0; shift < 32; shift += 8) {
@@ -54,32 +114,55 @@ PremultipliedPixels Halve(const PremultipliedPixels& from) {
   return half;
 }
 
-}  // namespace
-
-PremultipliedPixels PremultipliedPixels::From(const Image& image) {
-  PremultipliedPixels pixels;
-  if (image.Empty()) return pixels;
-  pixels = Blank(image.Width(), image.Height());
-  const std::uint8_t* p = image.Pixels().data();
+PremultipliedPixels Premultiplied(const Image& image) {
+  PremultipliedPixels pixels = Blank(image.Width(), image.Height());
   for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x, p += 4) {
+    std::uint32_t* out = &pixels.At(0, y);
+    const int first = PremultiplyRow(image.Row(y), out, pixels.width);
+    const std::uint8_t* p = image.Row(y) + 4 * first;
+    for (int x = first; x < pixels.width; ++x, p += 4) {
       const std::uint32_t a = p[3];
       const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      pixels.At(x, y) = scale(p[0]) | (scale(p[1]) << 8) | (scale(p[2]) << 16) | (a << 24);
+      out[x] = scale(p[0]) | (scale(p[1]) << 8) | (scale(p[2]) << 16) | (a << 24);
     }
   }
   FillBorder(pixels);
-
-  const PremultipliedPixels* last = &pixels;
-  while (pixels.LevelCount() < kMaxLevels && last->width >= 2 * kSmallestLevel && last->height >= 2 * kSmallestLevel) {
-    PremultipliedPixels half = Halve(*last);
-    pixels.smaller.push_back(std::move(half));
-    last = &pixels.smaller.back();
-  }
   return pixels;
 }
 
-SoftwareTexture::SoftwareTexture(std::shared_ptr<const PremultipliedPixels> pixels, std::string name)
-    : Texture(pixels ? pixels->width : 0, pixels ? pixels->height : 0, std::move(name)), _pixels(std::move(pixels)) {}
+void AddSmallerLevels(PremultipliedPixels& pixels) {
+  pixels.smaller.reserve(kMaxLevels - 1);
+  const PremultipliedPixels* last = &pixels;
+  while (pixels.LevelCount() < kMaxLevels && last->width >= 2 * kSmallestLevel && last->height >= 2 * kSmallestLevel) {
+    pixels.smaller.push_back(Halve(*last));
+    last = &pixels.smaller.back();
+  }
+}
+
+}  // namespace
+
+PremultipliedPixels PremultipliedPixels::From(const Image& image) {
+  if (image.Empty()) return {};
+  PremultipliedPixels pixels = Premultiplied(image);
+  AddSmallerLevels(pixels);
+  return pixels;
+}
+
+PremultipliedPixels PremultipliedPixels::From(Image&& image) {
+  if (image.Empty()) return {};
+  PremultipliedPixels pixels;
+  {
+    const Image consumed = std::move(image);
+    pixels = Premultiplied(consumed);
+  }
+  AddSmallerLevels(pixels);
+  return pixels;
+}
+
+SoftwareTexture::SoftwareTexture(std::shared_ptr<const PremultipliedPixels> pixels, std::string name,
+                                 std::optional<PictureSize> size)
+    : Texture(!pixels ? 0 : size ? size->width : pixels->width, !pixels ? 0 : size ? size->height : pixels->height,
+              std::move(name)),
+      _pixels(std::move(pixels)) {}
 
 }  // namespace engine

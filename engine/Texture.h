@@ -10,6 +10,11 @@ enum class TextureFilter { Linear, Point };
 // Renderer::CreateTexture and shared (std::shared_ptr) by the sprites and
 // widgets that show it; freed when the last of them lets go. A texture made
 // from an empty image is empty: it has no size, and quads using it draw nothing.
+//
+// Width() and Height() are the picture's own size, which sprite rectangles
+// and widget sizes are measured in, even when the texture keeps fewer pixels
+// (a picture decoded at reduced detail): texture coordinates run from 0 to 1
+// over the picture either way.
 class Texture {
  public:
   virtual ~Texture() = default;

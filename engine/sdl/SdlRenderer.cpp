@@ -136,7 +136,8 @@ int SdlRenderer::OutputHeight() const {
   return height;
 }
 
-std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::string_view name) {
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::string_view name,
+                                                    std::optional<PictureSize> sourceSize) {
   const auto empty = [&] { return std::make_shared<SdlTexture>(_device, nullptr, 0, 0, std::string(name)); };
   if (image.Empty()) return empty();
   if ((_maxTextureWidth > 0 && image.Width() > _maxTextureWidth) ||
@@ -167,7 +168,10 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::str
 
   ++_texturesCreated;
   ++_stats.texturesCreated;
-  return std::make_shared<SdlTexture>(_device, texture, image.Width(), image.Height(), std::string(name));
+  // SDL's texture keeps the image's own size; texture coordinates run over
+  // it from 0 to 1 whatever size the texture answers.
+  const PictureSize size = TextureSize(image, sourceSize);
+  return std::make_shared<SdlTexture>(_device, texture, size.width, size.height, std::string(name));
 }
 
 namespace {

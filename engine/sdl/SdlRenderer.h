@@ -46,7 +46,9 @@ class SdlRenderer : public Renderer {
   bool IsSoftware() const { return _software; }
   const std::string& DriverName() const { return _driverName; }
 
-  std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {}) override;
+  using Renderer::CreateTexture;
+  std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {},
+                                         std::optional<PictureSize> sourceSize = {}) override;
   void Submit(const DrawList& list) override;
   // Draws what SDL still holds queued.
   void Finish() override;

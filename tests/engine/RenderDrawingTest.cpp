@@ -6,6 +6,7 @@
 
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
+#include "engine/ImageCodec.h"
 #include "engine/Log.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Sprite.h"
@@ -268,6 +269,77 @@ TYPED_TEST(RenderDrawingTest, TextureCountShowsEveryTextureMade) {
   this->renderer->CreateTexture(Image());  // empty: nothing made
   EXPECT_EQ(this->renderer->TexturesCreated(), before + 2);
   EXPECT_EQ(this->renderer->FrameStats().texturesCreated, 2);
+}
+
+// An atlas of 64 x 64 pixels, opaque white but for one sprite: blocks of 8
+// pixels in four colours, at pixels 16..47 across and 8..31 down.
+constexpr int kAtlasSide = 64;
+const Rect kSpriteRect(16, kAtlasSide - 32, 32, 24);  // as a sprite description gives it: y up from the bottom
+
+Image SpriteAtlas() {
+  Image atlas(kAtlasSide, kAtlasSide, Color::White());
+  const Color32 blocks[4] = {kRed, kGreen, kBlue, kYellow};
+  for (int y = 8; y < 32; ++y) {
+    for (int x = 16; x < 48; ++x) atlas.SetPixel(x, y, blocks[(x / 8 + y / 8) % 4].ToColor());
+  }
+  return atlas;
+}
+
+// The sprite drawn with its bottom-left corner at `at`, `scale` screen pixels a picture pixel.
+std::array<Vertex, 4> SpriteQuad(const engine::Sprite& sprite, Vector2 at, float scale) {
+  const Vector2 size = sprite.rect.Size() * scale;
+  const Vector2 fractions[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  std::array<Vertex, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = {at + Vector2{size.x * fractions[i].x, size.y * fractions[i].y}, kWhite, sprite.Uv(fractions[i])};
+  }
+  return corners;
+}
+
+TYPED_TEST(RenderDrawingTest, ASpriteOfAReducedTextureLandsWhereTheFullOneDoes) {
+  const Image atlas = SpriteAtlas();
+  const Image reduced = engine::DecodeImage(engine::EncodePng(atlas), "atlas", 1);
+  ASSERT_EQ(reduced.Width(), kAtlasSide / 2);
+  engine::Sprite full{"full", this->renderer->CreateTexture(atlas, "full"), kSpriteRect};
+  engine::Sprite half{"half", this->renderer->CreateTexture(reduced, "half", engine::PictureSize{kAtlasSide, kAtlasSide}),
+                      kSpriteRect};
+  // Sizes, sprite rectangles and texture coordinates stay in the picture's pixels.
+  EXPECT_EQ(half.texture->Width(), kAtlasSide);
+  EXPECT_EQ(half.texture->Height(), kAtlasSide);
+  EXPECT_EQ(half.Uv({1, 1}), full.Uv({1, 1}));
+
+  // At half size, as the art is shown on a small screen, and at its own size.
+  for (const float scale : {0.5f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    const auto draw = [&](const engine::Sprite& sprite) {
+      this->target.BeginFrame();
+      this->list.Clear();
+      this->list.AddQuad(sprite.texture.get(), SpriteQuad(sprite, {6, 4}, scale));
+      return this->Draw();
+    };
+    const Image fromFull = draw(full);
+    const Image fromHalf = draw(half);
+    int covered = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool a = this->At(fromFull, x, y) != kBlack, b = this->At(fromHalf, x, y) != kBlack;
+        ASSERT_EQ(a, b) << "pixel " << x << "," << y;
+        covered += a ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(covered, static_cast<int>(32 * scale) * static_cast<int>(24 * scale));
+    // The middle of each block of colour.
+    for (int by = 0; by < 3; ++by) {
+      for (int bx = 0; bx < 4; ++bx) {
+        const int x = 6 + static_cast<int>((bx * 8 + 4) * scale), y = 4 + static_cast<int>((by * 8 + 4) * scale);
+        SCOPED_TRACE(testing::Message() << "block " << bx << "," << by);
+        const Color32 a = this->At(fromFull, x, y), b = this->At(fromHalf, x, y);
+        EXPECT_NEAR(a.r, b.r, 8);
+        EXPECT_NEAR(a.g, b.g, 8);
+        EXPECT_NEAR(a.b, b.b, 8);
+      }
+    }
+  }
 }
 
 TEST(Sprite, UvOfTheRectWithTheOriginAtTheTextureBottom) {

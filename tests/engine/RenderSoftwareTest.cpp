@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +222,75 @@ TEST_F(RenderSoftwareTest, ResizeGivesAClearedFrameOfTheNewSize) {
   EXPECT_EQ(frame.Width(), 10);
   EXPECT_EQ(frame.Height(), 7);
   EXPECT_EQ(At(frame, 9, 6), (Color32{0, 0, 0, 255}));
+}
+
+// Every colour byte with every alpha (at 256 x 256 and more), in pictures
+// whose sides are not a multiple of the texels converted at a time.
+Image EveryColourWithEveryAlpha(int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = image.Row(y) + x * 4;
+      p[0] = static_cast<std::uint8_t>(x % 256);
+      p[1] = static_cast<std::uint8_t>(255 - x % 256);
+      p[2] = static_cast<std::uint8_t>((x * 7 + y) % 256);
+      p[3] = static_cast<std::uint8_t>(y % 256);
+    }
+  }
+  return image;
+}
+
+std::uint32_t PremultipliedWord(const std::uint8_t* p) {
+  const auto scale = [a = std::uint32_t{p[3]}](std::uint32_t c) { return (c * a + 127) / 255; };
+  return scale(p[0]) | (scale(p[1]) << 8) | (scale(p[2]) << 16) | (std::uint32_t{p[3]} << 24);
+}
+
+std::uint32_t MeanOfFour(const engine::PremultipliedPixels& from, int x, int y) {
+  const int x1 = std::min(2 * x + 1, from.width - 1), y1 = std::min(2 * y + 1, from.height - 1);
+  const std::uint32_t t[4] = {from.At(2 * x, 2 * y), from.At(x1, 2 * y), from.At(2 * x, y1), from.At(x1, y1)};
+  std::uint32_t word = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::uint32_t sum = 2;
+    for (const std::uint32_t w : t) sum += (w >> shift) & 0xFF;
+    word |= (sum / 4) << shift;
+  }
+  return word;
+}
+
+TEST(SoftwareTexture, EveryTexelIsPremultipliedExactlyAndEveryLevelIsTheMeanOfFour) {
+  for (const auto& [width, height] : {std::pair{257, 259}, std::pair{37, 21}, std::pair{3, 1}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    const Image image = EveryColourWithEveryAlpha(width, height);
+    const engine::PremultipliedPixels pixels = engine::PremultipliedPixels::From(image);
+    ASSERT_EQ(pixels.width, width);
+    ASSERT_EQ(pixels.height, height);
+    for (int y = -1; y <= height; ++y) {
+      for (int x = -1; x <= width; ++x) {
+        // The border repeats the nearest edge texel.
+        const int ix = std::clamp(x, 0, width - 1), iy = std::clamp(y, 0, height - 1);
+        ASSERT_EQ(pixels.At(x, y), PremultipliedWord(image.Row(iy) + ix * 4)) << x << "," << y;
+      }
+    }
+    for (int n = 1; n < pixels.LevelCount(); ++n) {
+      const engine::PremultipliedPixels& from = pixels.Level(n - 1);
+      const engine::PremultipliedPixels& level = pixels.Level(n);
+      ASSERT_EQ(level.width, (from.width + 1) / 2);
+      for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) ASSERT_EQ(level.At(x, y), MeanOfFour(from, x, y)) << n << ": " << x << "," << y;
+      }
+    }
+
+    // Handing the image over gives the same texels, and takes its pixels.
+    Image handed = image;
+    const engine::PremultipliedPixels taken = engine::PremultipliedPixels::From(std::move(handed));
+    EXPECT_TRUE(handed.Empty());
+    ASSERT_EQ(taken.LevelCount(), pixels.LevelCount());
+    for (int n = 0; n < pixels.LevelCount(); ++n) {
+      const auto& a = pixels.Level(n);
+      const auto& b = taken.Level(n);
+      EXPECT_TRUE(std::equal(a.words.get(), a.words.get() + a.WordCount(), b.words.get())) << "level " << n;
+    }
+  }
 }
 
 }  // namespace

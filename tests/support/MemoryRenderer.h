@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,12 @@ class MemoryRenderer : public engine::Renderer {
     MemoryTexture(int width, int height, std::string name) : Texture(width, height, std::move(name)) {}
   };
 
-  std::shared_ptr<engine::Texture> CreateTexture(const engine::Image& image, std::string_view name) override {
+  using engine::Renderer::CreateTexture;
+  std::shared_ptr<engine::Texture> CreateTexture(const engine::Image& image, std::string_view name,
+                                                 std::optional<engine::PictureSize> sourceSize) override {
     ++_texturesCreated;
-    return std::make_shared<MemoryTexture>(image.Width(), image.Height(), std::string(name));
+    const engine::PictureSize size = TextureSize(image, sourceSize);
+    return std::make_shared<MemoryTexture>(size.width, size.height, std::string(name));
   }
   void Submit(const engine::DrawList&) override {}
   int OutputWidth() const override { return 0; }
