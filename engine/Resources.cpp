@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -24,6 +25,21 @@ bool IsFolder(const fs::path& path) {
 bool IsFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
+}
+
+// The bytes of a picture resource; nothing, with an error line, when it is
+// missing or cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadPicture(const Resources& resources, std::string_view path) {
+  const std::optional<fs::path> file = resources.FindFile(path, Resources::kPictureExtensions);
+  if (!file) {
+    if (Resources::CheckPath(path)) {
+      Log::Error("No picture '" + std::string(path) + "' (looked for .png, .jpg and .jpeg)");
+    }
+    return std::nullopt;
+  }
+  std::optional<std::vector<std::uint8_t>> bytes = Resources::ReadFile(*file);
+  if (!bytes) Log::Error("Picture '" + std::string(path) + "' cannot be read from " + file->string());
+  return bytes;
 }
 
 template <typename Map>
@@ -143,29 +159,26 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
 }
 
 Image Resources::LoadImage(std::string_view path) {
-  const std::optional<fs::path> file = FindFile(path, kPictureExtensions);
-  if (!file) {
-    if (CheckPath(path)) Log::Error("No picture '" + std::string(path) + "' (looked for .png, .jpg and .jpeg)");
-    return {};
-  }
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
-  if (!bytes) {
-    Log::Error("Picture '" + std::string(path) + "' cannot be read from " + file->string());
-    return {};
-  }
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, path);
+  if (!bytes) return {};
   return DecodeImage(*bytes, path);
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, Renderer& renderer) {
   const std::string key(path);
   if (const auto cached = _textures.find(key); cached != _textures.end()) return cached->second;
-  const Image image = LoadImage(path);
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, path);
+  if (!bytes) return nullptr;
+  Image image = DecodeImage(*bytes, path, _textureHalvings);
   if (image.Empty()) return nullptr;
-  std::shared_ptr<Texture> texture = renderer.CreateTexture(image, fs::path(key).filename().string());
+  std::shared_ptr<Texture> texture =
+      renderer.CreateTexture(std::move(image), fs::path(key).filename().string(), PictureSizeOf(*bytes));
   if (!texture || texture->Empty()) return nullptr;
   _textures.emplace(key, texture);
   return texture;
 }
+
+void Resources::SetTextureHalvings(int halvings) { _textureHalvings = std::clamp(halvings, 0, kMaxTextureHalvings); }
 
 std::vector<Sprite> Resources::LoadSprites(std::string_view path, Renderer& renderer) {
   const std::string key(path);

@@ -86,7 +86,18 @@ class Resources {
 
   // The picture as a texture of `renderer`, named by its file name without
   // extension. Null, with an error line, when the picture is missing or broken.
+  // It is decoded at the detail TextureHalvings() says, and answers the
+  // picture's own size whatever it stores.
   std::shared_ptr<Texture> LoadTexture(std::string_view path, Renderer& renderer);
+
+  // How many times the pictures of textures loaded from now on are halved
+  // while they are decoded: 0 keeps every pixel; on a screen that shows the
+  // art at half its size or less, 1 costs a quarter of the memory and looks
+  // the same. Clamped to 0..kMaxTextureHalvings. Textures already cached keep
+  // their detail until they are unloaded; LoadImage always gives every pixel.
+  static constexpr int kMaxTextureHalvings = 3;
+  void SetTextureHalvings(int halvings);
+  int TextureHalvings() const { return _textureHalvings; }
 
   // The sprites cut from the picture at `path` by its description
   // (NAME.png.meta beside NAME.png), through the reader handed in; a picture
@@ -121,6 +132,7 @@ class Resources {
   // Sprite lists hold their texture, so they count as users of it.
   std::unordered_map<std::string, std::shared_ptr<std::vector<Sprite>>> _sprites;
   SpriteSheetReader _spriteSheetReader;
+  int _textureHalvings = 0;
 };
 
 }  // namespace engine
