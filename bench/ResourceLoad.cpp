@@ -4,9 +4,15 @@
 // software renderer and cuts its sprites, and decodes every clip the room
 // plays. The counters give the time per asset; the target for the whole set
 // is 150 ms.
+//
+// Then one large atlas alone, at full and at reduced detail: the time to a
+// texture of the software renderer, and how much the resident memory grows
+// at its peak while it loads (peak_MB) and what stays (kept_MB).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "hickory/GameConsts.h"
 #include "hickory/QuestionPhrases.h"
@@ -118,9 +125,57 @@ void ColdKitchenSet(benchmark::State& state) {
   Report(state, perRound);
 }
 
+// The kernel's count of this process's resident pages, current and at its
+// peak (both in kB); the peak can be reset to the current count.
+long StatusKilobytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+      return std::stol(line.substr(field.size() + 1));
+    }
+  }
+  return 0;
+}
+
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+constexpr std::string_view kLargeAtlas = "Atlases/Pantry";
+
+void LargeAtlas(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  engine::Resources resources(fs::path(HICKORY_SOURCE_DIR) / "assets");
+  resources.SetTextureHalvings(static_cast<int>(state.range(0)));
+  engine::SoftwareRenderer renderer(16, 16);
+  double peak = 0.0, kept = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resources.UnloadUnused();
+    // What the last round freed goes back to the system, so that this round's
+    // growth is not hidden in memory the allocator kept.
+    malloc_trim(0);
+    ResetPeakResident();
+    const long before = StatusKilobytes("VmRSS");
+    state.ResumeTiming();
+
+    const std::shared_ptr<engine::Texture> texture = resources.LoadTexture(kLargeAtlas, renderer);
+
+    state.PauseTiming();
+    if (!texture) state.SkipWithError("the atlas did not load");
+    peak += static_cast<double>(StatusKilobytes("VmHWM") - before) / 1024.0;
+    malloc_trim(0);
+    kept += static_cast<double>(StatusKilobytes("VmRSS") - before) / 1024.0;
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+  state.counters["kept_MB"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
+  engine::Log::SetEchoToStderr(true);
+}
+
 BENCHMARK(ColdKitchenPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenClips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LargeAtlas)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
