@@ -169,13 +169,16 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, Renderer&
   if (const auto cached = _textures.find(key); cached != _textures.end()) return cached->second;
   const std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, path);
   if (!bytes) return nullptr;
-  Image image = DecodeImage(*bytes, path, _textureHalvings);
-  if (image.Empty()) return nullptr;
-  std::shared_ptr<Texture> texture =
-      renderer.CreateTexture(std::move(image), fs::path(key).filename().string(), PictureSizeOf(*bytes));
+  std::shared_ptr<Texture> texture = MakeTexture(*bytes, path, fs::path(key).filename().string(), renderer);
   if (!texture || texture->Empty()) return nullptr;
   _textures.emplace(key, texture);
   return texture;
+}
+
+std::shared_ptr<Texture> Resources::MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,
+                                                std::string_view textureName, Renderer& renderer) const {
+  Image image = DecodeImage(bytes, name, _textureHalvings);
+  return renderer.CreateTexture(std::move(image), textureName, PictureSizeOf(bytes));
 }
 
 void Resources::SetTextureHalvings(int halvings) { _textureHalvings = std::clamp(halvings, 0, kMaxTextureHalvings); }

@@ -99,6 +99,12 @@ class Resources {
   void SetTextureHalvings(int halvings);
   int TextureHalvings() const { return _textureHalvings; }
 
+  // A texture of picture bytes that came from elsewhere (a loader of its own,
+  // an asset bundle), at the same detail as LoadTexture's; not cached. An
+  // empty texture, with an error line naming `name`, when they do not decode.
+  std::shared_ptr<Texture> MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,
+                                       std::string_view textureName, Renderer& renderer) const;
+
   // The sprites cut from the picture at `path` by its description
   // (NAME.png.meta beside NAME.png), through the reader handed in; a picture
   // without a description, or one that declares no sprites, is one sprite of

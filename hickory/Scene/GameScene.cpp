@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
 #include "hickory/Pages/DigitalClockPage.h"
@@ -14,6 +15,7 @@
 #include "hickory/Pages/MoreGamesPage.h"
 #include "hickory/Pages/PantryPage.h"
 #include "hickory/Pages/SelectGamePage.h"
+#include "hickory/PictureDetail.h"
 #include "hickory/Scene/FrameTemplates.h"
 #include "hickory/Scene/DigitalClockScene.h"
 #include "hickory/Scene/KitchenScene.h"
@@ -48,6 +50,13 @@ engine::SceneObject* FindPage(const std::vector<engine::SceneObject*>& pages, co
 }  // namespace
 
 engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  // Pictures are kept as finely as the largest screen the game may have shows them.
+  if (auto* resources = scene.Service<engine::Resources>()) {
+    const engine::Platform& platform = scene.Platform();
+    resources->SetTextureHalvings(
+        PictureDetail::HalvingsFor(platform.LargestScreenWidth(), platform.LargestScreenHeight()));
+  }
+
   // Everything the game shows lives under the toolkit's root, in screen pixels.
   toolkit::Root* ui = toolkit::Root::Find(scene);
   if (!ui) ui = &toolkit::Root::Create(scene);

@@ -112,8 +112,8 @@ std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(const std::st
   const TextureWrapMode wrapMode =
       description ? YAMLParser::ParseWrapMode(description->Text()) : TextureWrapMode::Clamp;
 
-  const engine::Image image = engine::DecodeImage(bytes->Bytes(), path + " (" + bytes->Name() + ")");
-  std::shared_ptr<engine::Texture> texture = renderer->CreateTexture(image, FileName(path));
+  std::shared_ptr<engine::Texture> texture =
+      resources->MakeTexture(bytes->Bytes(), path + " (" + bytes->Name() + ")", FileName(path), *renderer);
   if (texture) NoteWrapMode(texture, wrapMode);
   return texture;
 }

@@ -191,9 +191,10 @@ std::shared_ptr<engine::Texture> ResourcesLoaderStreamingAssets::TextureFromBund
   if (!renderer) return nullptr;
   const std::optional<std::vector<std::uint8_t>> bytes = bundle.ReadAsset(name);
   if (!bytes) return nullptr;
-  const engine::Image image = engine::DecodeImage(*bytes, name);
-  if (image.Empty()) return nullptr;
-  return renderer->CreateTexture(image, Stem(name));
+  engine::Resources* resources = SceneResources();
+  if (!resources) return nullptr;
+  std::shared_ptr<engine::Texture> texture = resources->MakeTexture(*bytes, name, Stem(name), *renderer);
+  return texture && !texture->Empty() ? texture : nullptr;
 }
 
 std::vector<engine::Sprite> ResourcesLoaderStreamingAssets::ExtractSprites(std::string_view path,
