@@ -12,10 +12,10 @@
 #include <malloc.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/ResidentMemory.h"
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBytes.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -125,20 +125,8 @@ void ColdKitchenSet(benchmark::State& state) {
   Report(state, perRound);
 }
 
-// The kernel's count of this process's resident pages, current and at its
-// peak (both in kB); the peak can be reset to the current count.
-long StatusKilobytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-      return std::stol(line.substr(field.size() + 1));
-    }
-  }
-  return 0;
-}
-
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using hickory::bench::ResetPeakResident;
+using hickory::bench::StatusKilobytes;
 
 constexpr std::string_view kLargeAtlas = "Atlases/Pantry";
 
@@ -151,9 +139,6 @@ void LargeAtlas(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     resources.UnloadUnused();
-    // What the last round freed goes back to the system, so that this round's
-    // growth is not hidden in memory the allocator kept.
-    malloc_trim(0);
     ResetPeakResident();
     const long before = StatusKilobytes("VmRSS");
     state.ResumeTiming();

@@ -5,20 +5,21 @@
 // question; its puzzle is then counted as solved, as the room would, so
 // that the run does not depend on answering spoken questions.
 //
-//   /usr/bin/time -v bench/bench_VisitWhole --benchmark_repetitions=1
+//   bench/bench_VisitWhole
 //
 // Counters: seconds of game time the visit took, and the process's peak
-// resident memory so far (getrusage), in megabytes.
+// resident memory during the visit (the kernel's peak count, reset before
+// it), in megabytes.
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <string>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
+#include "bench/ResidentMemory.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
@@ -96,22 +97,33 @@ bool Visit(GameHarness& game) {
   return WaitFor(game, "PantryPage") && Shown() == "PantryPage";
 }
 
-double PeakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
+// The whole visit on a screen of range(0) x range(1): the pictures are kept
+// as finely as that screen shows them (halved once at 1280 x 720, whole at
+// 2048 x 1536, the size the art is drawn for).
 void BM_WholeVisit(benchmark::State& state) {
+  hickory::testing::HarnessOptions options;
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  double peak = 0.0;
   for (auto _ : state) {
-    GameHarness game;
-    const double started = game.Now();
-    if (!Visit(game)) state.SkipWithError("the visit did not come back to the pantry");
-    state.counters["game_seconds"] = game.Now() - started;
+    hickory::bench::ResetPeakResident();
+    {
+      GameHarness game(options);
+      const double started = game.Now();
+      if (!Visit(game)) state.SkipWithError("the visit did not come back to the pantry");
+      state.counters["game_seconds"] = game.Now() - started;
+    }
+    peak = std::max(peak, static_cast<double>(hickory::bench::StatusKilobytes("VmHWM")) / 1024.0);
   }
-  state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+  state.counters["peak_rss_mb"] = peak;
 }
-BENCHMARK(BM_WholeVisit)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WholeVisit)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2048, 1536})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
