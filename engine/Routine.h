@@ -62,8 +62,11 @@ class Routine {
   Handle _handle;
 };
 
-// What a routine can wait for.
+// What a routine can wait for. The waits that take a time have constructors,
+// so that WaitForSeconds(s) compiles where parenthesised aggregate
+// initialisation does not (older clang, as phone toolchains ship).
 struct WaitForSeconds {  // scaled game time
+  WaitForSeconds(double s) : seconds(s) {}  // NOLINT: implicit, as a time is what it is
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const noexcept {
@@ -74,6 +77,7 @@ struct WaitForSeconds {  // scaled game time
 };
 
 struct WaitForRealSeconds {  // unscaled time
+  WaitForRealSeconds(double s) : seconds(s) {}  // NOLINT: implicit, as a time is what it is
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const noexcept {
