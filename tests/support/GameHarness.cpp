@@ -18,8 +18,6 @@ namespace hickory::testing {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
 std::filesystem::path FreshDataDir() {
   static std::atomic<int> counter{0};
   const auto folder = std::filesystem::temp_directory_path() /
