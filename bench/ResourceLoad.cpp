@@ -30,8 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using hickory::GameConsts;
 
-const std::vector<std::string> kKitchenPictures{"Atlases/Kitchen", "Atlases/Mouse", "Atlases/Decorations",
-                                                "Atlases/Common", "Atlases/Hand"};
+const std::vector<std::string> kKitchenPictures{"Atlases/Kitchen", "Atlases/Mouse", "Atlases/Clock",
+                                                "Atlases/Decorations", "Atlases/Common", "Atlases/Hand"};
 
 std::vector<std::string> KitchenClips() {
   std::vector<std::string> clips;
@@ -56,7 +56,9 @@ std::vector<std::string> KitchenClips() {
 // log on stderr (a missing asset would still show as an error count).
 class KitchenLoad {
  public:
-  KitchenLoad() : _resources(fs::path(HICKORY_SOURCE_DIR) / "assets") {
+  // Pictures at the detail the game chooses: halved `halvings` times.
+  explicit KitchenLoad(int halvings = 0) : _resources(fs::path(HICKORY_SOURCE_DIR) / "assets") {
+    _resources.SetTextureHalvings(halvings);
     engine::Log::SetEchoToStderr(false);
     engine::BackendOptions options;
     _backend.SetDrawing(false);
@@ -105,7 +107,7 @@ void Report(benchmark::State& state, int perRound) {
 }
 
 void ColdKitchenPictures(benchmark::State& state) {
-  KitchenLoad load;
+  KitchenLoad load(static_cast<int>(state.range(0)));
   int perRound = 0;
   for (auto _ : state) perRound = load.Round(true, false);
   Report(state, perRound);
@@ -119,7 +121,7 @@ void ColdKitchenClips(benchmark::State& state) {
 }
 
 void ColdKitchenSet(benchmark::State& state) {
-  KitchenLoad load;
+  KitchenLoad load(static_cast<int>(state.range(0)));
   int perRound = 0;
   for (auto _ : state) perRound = load.Round(true, true);
   Report(state, perRound);
@@ -157,9 +159,10 @@ void LargeAtlas(benchmark::State& state) {
   engine::Log::SetEchoToStderr(true);
 }
 
-BENCHMARK(ColdKitchenPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+// At full detail (a 2048 x 1536 screen) and halved once (1280 x 720).
+BENCHMARK(ColdKitchenPictures)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenClips)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ColdKitchenSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColdKitchenSet)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LargeAtlas)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
