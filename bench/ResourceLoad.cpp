@@ -5,6 +5,9 @@
 // plays. The counters give the time per asset; the target for the whole set
 // is 150 ms.
 //
+// ColdKitchenPicturesAtOnce loads the same pictures the way the kitchen's page
+// does, all at once and decoded side by side.
+//
 // Then one large atlas alone, at full and at reduced detail: the time to a
 // texture of the software renderer, and how much the resident memory grows
 // at its peak while it loads (peak_MB) and what stays (kept_MB).
@@ -113,6 +116,21 @@ void ColdKitchenPictures(benchmark::State& state) {
   Report(state, perRound);
 }
 
+// The kitchen's pictures as its page binds them: all at once, decoded side by side.
+void ColdKitchenPicturesAtOnce(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  engine::Resources resources(fs::path(HICKORY_SOURCE_DIR) / "assets");
+  resources.SetTextureHalvings(static_cast<int>(state.range(0)));
+  engine::SoftwareRenderer renderer(16, 16);
+  for (auto _ : state) {
+    resources.UnloadUnused();
+    benchmark::DoNotOptimize(resources.LoadTextures(kKitchenPictures, renderer).size());
+  }
+  resources.UnloadUnused();
+  Report(state, static_cast<int>(kKitchenPictures.size()));
+  engine::Log::SetEchoToStderr(true);
+}
+
 void ColdKitchenClips(benchmark::State& state) {
   KitchenLoad load;
   int perRound = 0;
@@ -161,6 +179,7 @@ void LargeAtlas(benchmark::State& state) {
 
 // At full detail (a 2048 x 1536 screen) and halved once (1280 x 720).
 BENCHMARK(ColdKitchenPictures)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColdKitchenPicturesAtOnce)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenClips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenSet)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LargeAtlas)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -124,30 +124,35 @@ std::optional<PictureHeader> ReadHeader(std::span<const std::uint8_t> bytes, std
   return std::nullopt;
 }
 
-Image Refuse(std::string_view name, const std::string& why) {
-  Log::Error("Cannot decode " + std::string(name) + ": " + why);
-  return {};
-}
-
 }  // namespace
 
-Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, int halvings) {
-  std::string error;
+Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, int halvings, std::string& error) {
+  error.clear();
   const std::optional<PictureHeader> header = ReadHeader(bytes, error);
-  if (!header) return Refuse(name, error);
+  if (!header) return {};
 
-  if (header->width <= 0 || header->height <= 0) return Refuse(name, "the picture has no pixels");
+  if (header->width <= 0 || header->height <= 0) {
+    error = "the picture has no pixels";
+    return {};
+  }
   if (header->width > kMaxImageSide || header->height > kMaxImageSide ||
       static_cast<long long>(header->width) * header->height > kMaxImagePixels) {
-    return Refuse(name, "the picture is " + std::to_string(header->width) + "x" +
-                            std::to_string(header->height) + " pixels, larger than the " +
-                            std::to_string(kMaxImageSide) + " pixels a side allowed");
+    error = "the picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+            " pixels, larger than the " + std::to_string(kMaxImageSide) + " pixels a side allowed";
+    return {};
   }
 
   halvings = std::clamp(halvings, 0, ImageReducer::kMaxHalvings);
   Image image = header->format == PictureFormat::Png ? DecodePng(bytes, halvings, error)
                                                      : sdl::DecodePicture(bytes, halvings, error);
-  if (image.Empty()) return Refuse(name, error.empty() ? "the decoder failed" : error);
+  if (image.Empty() && error.empty()) error = "the decoder failed";
+  return image;
+}
+
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, int halvings) {
+  std::string error;
+  Image image = DecodeImageQuietly(bytes, halvings, error);
+  if (image.Empty()) Log::Error("Cannot decode " + std::string(name) + ": " + error);
   return image;
 }
 

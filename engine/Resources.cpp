@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/AudioDecoder.h"
 #include "engine/ImageCodec.h"
@@ -173,6 +174,60 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, Renderer&
   if (!texture || texture->Empty()) return nullptr;
   _textures.emplace(key, texture);
   return texture;
+}
+
+std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const std::string> paths, Renderer& renderer) {
+  // The pictures not cached yet are read here and decoded side by side; the
+  // renderer makes their textures here, on the thread that draws.
+  struct Pending {
+    std::size_t index;
+    std::vector<std::uint8_t> bytes;
+    Image image;
+    std::string error;
+  };
+  std::vector<Pending> pending;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (_textures.contains(paths[i])) continue;
+    const bool repeated = std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return paths[p.index] == paths[i]; });
+    if (repeated) continue;
+    if (std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, paths[i])) {
+      pending.push_back({i, std::move(*bytes), {}, {}});
+    }
+  }
+
+  const int halvings = _textureHalvings;
+  const auto decode = [&pending, halvings](std::size_t first, std::size_t step) {
+    for (std::size_t k = first; k < pending.size(); k += step) {
+      pending[k].image = DecodeImageQuietly(pending[k].bytes, halvings, pending[k].error);
+    }
+  };
+  const std::size_t threads =
+      std::min<std::size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(decode, t, threads);
+  decode(0, std::max<std::size_t>(threads, 1));
+  for (std::thread& helper : helpers) helper.join();
+
+  for (Pending& p : pending) {
+    const std::string& key = paths[p.index];
+    if (p.image.Empty()) {
+      Log::Error("Cannot decode " + key + ": " + p.error);
+      continue;
+    }
+    std::shared_ptr<Texture> texture =
+        renderer.CreateTexture(std::move(p.image), fs::path(key).filename().string(), PictureSizeOf(p.bytes));
+    if (texture && !texture->Empty()) _textures.emplace(key, std::move(texture));
+    // Each picture's bytes go as soon as its texture is made.
+    std::vector<std::uint8_t>().swap(p.bytes);
+  }
+
+  std::vector<std::shared_ptr<Texture>> textures;
+  textures.reserve(paths.size());
+  for (const std::string& path : paths) {
+    const auto cached = _textures.find(path);
+    textures.push_back(cached == _textures.end() ? nullptr : cached->second);
+  }
+  return textures;
 }
 
 std::shared_ptr<Texture> Resources::MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,

@@ -99,6 +99,11 @@ class Resources {
   void SetTextureHalvings(int halvings);
   int TextureHalvings() const { return _textureHalvings; }
 
+  // LoadTexture for several pictures at once, as a page shows them: those not
+  // cached yet are decoded side by side, one thread each up to the machine's
+  // cores. The answers are in the order of `paths` (null where LoadTexture's is).
+  std::vector<std::shared_ptr<Texture>> LoadTextures(std::span<const std::string> paths, Renderer& renderer);
+
   // A texture of picture bytes that came from elsewhere (a loader of its own,
   // an asset bundle), at the same detail as LoadTexture's; not cached. An
   // empty texture, with an error line naming `name`, when they do not decode.

@@ -105,8 +105,13 @@ void PageAtlases::Bind() {
   engine::Resources* resources = Scene().Service<engine::Resources>();
   engine::Renderer* renderer = Scene().Service<engine::Renderer>();
   if (!resources || !renderer) return;
-  for (Entry& entry : _entries) {
-    const std::shared_ptr<engine::Texture> texture = resources->LoadTexture(entry.path, *renderer);
+  // All of the page's pictures at once: they decode side by side.
+  std::vector<std::string> paths;
+  for (const Entry& entry : _entries) paths.push_back(entry.path);
+  const std::vector<std::shared_ptr<engine::Texture>> textures = resources->LoadTextures(paths, *renderer);
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    Entry& entry = _entries[i];
+    const std::shared_ptr<engine::Texture>& texture = textures[i];
     if (!texture) {
       engine::Log::Error(Describe() + ": cannot load the atlas " + entry.path);
       continue;

@@ -147,6 +147,33 @@ TEST_F(ResourcesTest, ASharedTextureIsForgottenOnlyWhenItsLastUserLetsGo) {
   EXPECT_EQ(resources.CachedCount(), 0u) << "the sprites cut from it go too";
 }
 
+TEST_F(ResourcesTest, SeveralPicturesLoadAtOnceInTheOrderAsked) {
+  WritePicture("Atlases/A.png", 40, 20);
+  WritePicture("Atlases/B.png", 8, 30);
+  WritePicture("Atlases/C.png", 6, 6);
+  Write("Atlases/Broken.png", "\x89PNG but nothing after");
+  Resources resources(root);
+  const auto cached = resources.LoadTexture("Atlases/C", renderer);
+  const int madeBefore = static_cast<int>(renderer.TexturesCreated());
+
+  engine::LogCapture log;
+  const std::vector<std::string> paths{"Atlases/B", "Atlases/Missing", "Atlases/A", "Atlases/C", "Atlases/Broken",
+                                       "Atlases/B"};
+  const auto textures = resources.LoadTextures(paths, renderer);
+  ASSERT_EQ(textures.size(), paths.size());
+  ASSERT_TRUE(textures[0] && textures[2]);
+  EXPECT_EQ(textures[0]->Width(), 8);
+  EXPECT_EQ(textures[2]->Width(), 40);
+  EXPECT_EQ(textures[1], nullptr);
+  EXPECT_EQ(textures[3], cached) << "a cached picture is not made again";
+  EXPECT_EQ(textures[4], nullptr);
+  EXPECT_EQ(textures[5], textures[0]) << "a path asked twice is one texture";
+  EXPECT_EQ(static_cast<int>(renderer.TexturesCreated()) - madeBefore, 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Atlases/Missing"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Atlases/Broken"));
+  EXPECT_EQ(resources.LoadTexture("Atlases/A", renderer), textures[2]) << "what was loaded is cached";
+}
+
 TEST_F(ResourcesTest, PicturesBecomeTexturesAndSprites) {
   WritePicture("Atlases/Page.png", 64, 32);
   Write("Atlases/Page.png.meta", "sprites");
