@@ -1,6 +1,8 @@
 #include "engine/SoftwareTexture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -130,33 +132,54 @@ PremultipliedPixels Premultiplied(const Image& image) {
   return pixels;
 }
 
-void AddSmallerLevels(PremultipliedPixels& pixels) {
-  pixels.smaller.reserve(kMaxLevels - 1);
-  const PremultipliedPixels* last = &pixels;
-  while (pixels.LevelCount() < kMaxLevels && last->width >= 2 * kSmallestLevel && last->height >= 2 * kSmallestLevel) {
-    pixels.smaller.push_back(Halve(*last));
-    last = &pixels.smaller.back();
+int CountLevels(int width, int height) {
+  int count = 1;
+  while (count < kMaxLevels && width >= 2 * kSmallestLevel && height >= 2 * kSmallestLevel) {
+    width = (width + 1) / 2;
+    height = (height + 1) / 2;
+    ++count;
   }
+  return count;
 }
 
 }  // namespace
 
+struct PremultipliedPixels::Smaller {
+  std::mutex making;
+  std::atomic<int> made{0};
+  // Each level lives at its own address for good once made.
+  std::unique_ptr<PremultipliedPixels> levels[kMaxLevels - 1];
+};
+
+const PremultipliedPixels& PremultipliedPixels::Level(int n) const {
+  n = std::min(n, _levelCount - 1);
+  if (n <= 0 || !_smaller) return *this;
+  Smaller& smaller = *_smaller;
+  if (smaller.made.load(std::memory_order_acquire) < n) {
+    const std::lock_guard<std::mutex> lock(smaller.making);
+    for (int k = smaller.made.load(std::memory_order_relaxed); k < n; ++k) {
+      const PremultipliedPixels& from = k == 0 ? *this : *smaller.levels[k - 1];
+      smaller.levels[k] = std::make_unique<PremultipliedPixels>(Halve(from));
+      smaller.made.store(k + 1, std::memory_order_release);
+    }
+  }
+  return *smaller.levels[n - 1];
+}
+
+int PremultipliedPixels::LevelsMade() const { return _smaller ? _smaller->made.load(std::memory_order_acquire) : 0; }
+
 PremultipliedPixels PremultipliedPixels::From(const Image& image) {
   if (image.Empty()) return {};
   PremultipliedPixels pixels = Premultiplied(image);
-  AddSmallerLevels(pixels);
+  pixels._levelCount = CountLevels(pixels.width, pixels.height);
+  if (pixels._levelCount > 1) pixels._smaller = std::make_shared<Smaller>();
   return pixels;
 }
 
 PremultipliedPixels PremultipliedPixels::From(Image&& image) {
-  if (image.Empty()) return {};
-  PremultipliedPixels pixels;
-  {
-    const Image consumed = std::move(image);
-    pixels = Premultiplied(consumed);
-  }
-  AddSmallerLevels(pixels);
-  return pixels;
+  // The image's pixels go as soon as they are converted.
+  const Image consumed = std::move(image);
+  return From(consumed);
 }
 
 SoftwareTexture::SoftwareTexture(std::shared_ptr<const PremultipliedPixels> pixels, std::string name,

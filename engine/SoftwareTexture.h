@@ -25,9 +25,6 @@ struct PremultipliedPixels {
   // written before it is read, and zeroing a large picture first costs as
   // much as converting it.
   std::unique_ptr<std::uint32_t[]> words;
-  // Halved copies (each texel the mean of four), for drawing the picture
-  // much smaller than it is without losing its thin parts to sampling.
-  std::vector<PremultipliedPixels> smaller;
 
   static PremultipliedPixels From(const Image& image);
   // The same; the image's pixels are let go of as soon as they are
@@ -41,9 +38,20 @@ struct PremultipliedPixels {
   std::uint32_t& At(int x, int y) { return words[static_cast<std::size_t>(y + 1) * stride + (x + 1)]; }
   std::uint32_t At(int x, int y) const { return words[static_cast<std::size_t>(y + 1) * stride + (x + 1)]; }
 
-  // Level 0 is this picture, level n its n-th halving.
-  int LevelCount() const { return 1 + static_cast<int>(smaller.size()); }
-  const PremultipliedPixels& Level(int n) const { return n <= 0 ? *this : smaller[static_cast<std::size_t>(n - 1)]; }
+  // Level 0 is this picture, level n its n-th halving (each texel the mean
+  // of four), for drawing the picture much smaller than it is without losing
+  // its thin parts to sampling. A level is made the first time it is asked
+  // for, so pictures never drawn small never hold one; the threads that draw
+  // a frame may ask at once.
+  int LevelCount() const { return _levelCount; }
+  const PremultipliedPixels& Level(int n) const;
+  // How many of the smaller levels exist so far.
+  int LevelsMade() const;
+
+ private:
+  struct Smaller;
+  int _levelCount = 1;
+  std::shared_ptr<Smaller> _smaller;
 };
 
 // A texture of the software renderer. Its pixels are shared with the frames

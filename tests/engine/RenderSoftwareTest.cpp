@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
@@ -291,6 +292,26 @@ TEST(SoftwareTexture, EveryTexelIsPremultipliedExactlyAndEveryLevelIsTheMeanOfFo
       EXPECT_TRUE(std::equal(a.words.get(), a.words.get() + a.WordCount(), b.words.get())) << "level " << n;
     }
   }
+}
+
+TEST(SoftwareTexture, SmallerLevelsAreMadeOnlyWhenFirstAskedForAndOnceWhoeverAsks) {
+  const engine::PremultipliedPixels pixels = engine::PremultipliedPixels::From(EveryColourWithEveryAlpha(300, 200));
+  ASSERT_EQ(pixels.LevelCount(), 5);  // 300, 150, 75, 38, 19 wide; the next would be under 16
+  EXPECT_EQ(pixels.LevelsMade(), 0) << "a picture drawn at its size holds no smaller copy";
+  EXPECT_EQ(&pixels.Level(0), &pixels);
+  EXPECT_EQ(&pixels.Level(9), &pixels.Level(4)) << "beyond the last level is the last";
+
+  // The threads that draw one frame may all want the same level at once.
+  const engine::PremultipliedPixels fresh = engine::PremultipliedPixels::From(EveryColourWithEveryAlpha(300, 200));
+  std::vector<const engine::PremultipliedPixels*> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] { seen[t] = &fresh.Level(t % 2 == 0 ? 2 : 3); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t t = 0; t < seen.size(); ++t) EXPECT_EQ(seen[t], &fresh.Level(t % 2 == 0 ? 2 : 3));
+  EXPECT_EQ(fresh.LevelsMade(), 3);
+  EXPECT_EQ(fresh.Level(2).width, 75);
 }
 
 }  // namespace
