@@ -52,11 +52,17 @@ void OnRead(png_structp png, png_bytep out, png_size_t length) {
   read->at += length;
 }
 
+// Larger than any text or palette chunk a picture of ours carries.
+constexpr png_alloc_size_t kMaxChunkBytes = 1 << 20;
+
 // Reads the header and asks for 8-bit RGBA, whatever the file stores.
 bool ReadInfo(PngRead* read) {
   if (setjmp(png_jmpbuf(read->png))) return false;
   png_set_read_fn(read->png, read, OnRead);
   png_set_user_limits(read->png, kMaxImageSide, kMaxImageSide);
+  // A chunk other than the pixels is read whole: its length, which the file
+  // states, must not decide how much memory is taken (the pixels stream).
+  png_set_chunk_malloc_max(read->png, kMaxChunkBytes);
 #ifdef PNG_IGNORE_ADLER32
   // Every chunk's CRC already guards the compressed bytes; the checksum of
   // the inflated pixels would cost a pass over all of them again.
