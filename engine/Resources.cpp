@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/AudioDecoder.h"
+#include "engine/Cores.h"
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -202,7 +203,7 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
     }
   };
   const std::size_t threads =
-      std::min<std::size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+      std::min<std::size_t>(pending.size(), std::max(1u, AvailableCores()));
   std::vector<std::thread> helpers;
   for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(decode, t, threads);
   decode(0, std::max<std::size_t>(threads, 1));

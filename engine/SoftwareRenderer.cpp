@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/Cores.h"
 #include "engine/SoftwareRasterizer.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ void SoftwareRenderer::Finish() {
   // Bands of rows are drawn side by side on as many threads: each band sees
   // every batch in order, so every pixel is drawn exactly as on one thread.
   const std::size_t pixels = _frame.size();
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = AvailableCores();
   const int bands = static_cast<int>(std::max<std::size_t>(1, std::min<std::size_t>({cores, kMaxBands, pixels / kPixelsPerBand})));
   const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
 
