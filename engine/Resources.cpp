@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -199,7 +200,13 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
   const int halvings = _textureHalvings;
   const auto decode = [&pending, halvings](std::size_t first, std::size_t step) {
     for (std::size_t k = first; k < pending.size(); k += step) {
-      pending[k].image = DecodeImageQuietly(pending[k].bytes, halvings, pending[k].error);
+      // Nothing may leave a helper thread: the picture fails, the others go on.
+      try {
+        pending[k].image = DecodeImageQuietly(pending[k].bytes, halvings, pending[k].error);
+      } catch (const std::exception& failure) {
+        pending[k].image = {};
+        pending[k].error = failure.what();
+      }
     }
   };
   const std::size_t threads =
