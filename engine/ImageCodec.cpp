@@ -1,6 +1,7 @@
 #include "engine/ImageCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -127,6 +128,11 @@ std::optional<PictureHeader> ReadHeader(std::span<const std::uint8_t> bytes, std
 }  // namespace
 
 Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, int halvings, std::string& error) {
+  halvings = std::clamp(halvings, 0, ImageReducer::kMaxHalvings);
+  return DecodeImageQuietly(bytes, std::ldexp(1.0f, -halvings), error);
+}
+
+Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, float scale, std::string& error) {
   error.clear();
   const std::optional<PictureHeader> header = ReadHeader(bytes, error);
   if (!header) return {};
@@ -142,16 +148,20 @@ Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, int halvings, std:
     return {};
   }
 
-  halvings = std::clamp(halvings, 0, ImageReducer::kMaxHalvings);
-  Image image = header->format == PictureFormat::Png ? DecodePng(bytes, halvings, error)
-                                                     : sdl::DecodePicture(bytes, halvings, error);
+  Image image = header->format == PictureFormat::Png ? DecodePng(bytes, scale, error)
+                                                     : sdl::DecodePicture(bytes, scale, error);
   if (image.Empty() && error.empty()) error = "the decoder failed";
   return image;
 }
 
 Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, int halvings) {
+  halvings = std::clamp(halvings, 0, ImageReducer::kMaxHalvings);
+  return DecodeImage(bytes, name, std::ldexp(1.0f, -halvings));
+}
+
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, float scale) {
   std::string error;
-  Image image = DecodeImageQuietly(bytes, halvings, error);
+  Image image = DecodeImageQuietly(bytes, scale, error);
   if (image.Empty()) Log::Error("Cannot decode " + std::string(name) + ": " + error);
   return image;
 }

@@ -25,10 +25,15 @@ inline constexpr int kMaxImageSide = 8192;
 // mean of the pixels it covers (engine/ImageReducer.h). A PNG is reduced as
 // its rows are read, so its full-size pixels are never held.
 Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name = "picture", int halvings = 0);
+// The same reduced by any factor `scale` in (0, 1] (1 keeps every pixel):
+// ceil(w * scale) x ceil(h * scale) pixels; a scale of 2^-n is n halvings.
+// Clamped as engine/ImageReducer.h says.
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, float scale);
 
 // The same without the error line: an empty image and `error` says why. It
 // touches nothing shared, so pictures may be decoded on several threads at once.
 Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, int halvings, std::string& error);
+Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, float scale, std::string& error);
 
 // The size a PNG or JPEG stores, read from its header without decoding it;
 // nothing (and no log line) for anything else or a cut-off file.

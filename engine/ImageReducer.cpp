@@ -1,7 +1,10 @@
 #include "engine/ImageReducer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,21 +14,60 @@ namespace engine {
 
 ImageReducer::ImageReducer(int sourceWidth, int sourceHeight, int halvings) {
   if (sourceWidth <= 0 || sourceHeight <= 0) return;
+  _halvings = std::clamp(halvings, 0, kMaxHalvings);
+  _fraction = {1, 1 << _halvings};
+  Start(sourceWidth, sourceHeight);
+}
+
+ImageReducer::ImageReducer(int sourceWidth, int sourceHeight, float scale) {
+  if (sourceWidth <= 0 || sourceHeight <= 0) return;
+  _fraction = FractionOf(scale);
+  const auto reduced = static_cast<unsigned>(_fraction.reduced);
+  // Powers of two take the halving path, so that their results stay exactly
+  // what they always were.
+  if (_fraction.source == 1 && std::has_single_bit(reduced) && std::countr_zero(reduced) <= kMaxHalvings) {
+    _halvings = std::countr_zero(reduced);
+  } else {
+    _scaled = true;
+  }
+  Start(sourceWidth, sourceHeight);
+}
+
+void ImageReducer::Start(int sourceWidth, int sourceHeight) {
   _sourceWidth = sourceWidth;
   _sourceHeight = sourceHeight;
-  _halvings = std::clamp(halvings, 0, kMaxHalvings);
-  _width = ReducedSide(sourceWidth, _halvings);
-  _height = ReducedSide(sourceHeight, _halvings);
-  if (_halvings > 0) _sums.assign(static_cast<std::size_t>(_width) * Image::kChannels, 0);
+  _width = ScaledSide(sourceWidth, _fraction);
+  _height = ScaledSide(sourceHeight, _fraction);
+  const std::size_t sums = static_cast<std::size_t>(_width) * Image::kChannels;
+  if (_scaled) {
+    _across.assign(sums, 0);
+    _current.assign(sums, 0);
+    _next.assign(sums, 0);
+  } else if (_halvings > 0) {
+    _sums.assign(sums, 0);
+  }
   // Reserved, not sized: every byte is appended once, never zeroed first.
-  _pixels.reserve(static_cast<std::size_t>(_width) * _height * Image::kChannels);
+  _pixels.reserve(sums * _height);
+}
+
+ImageReducer::Fraction ImageReducer::FractionOf(float scale) {
+  if (std::isnan(scale)) return {};
+  const auto steps = static_cast<int>(
+      std::lround(std::clamp(static_cast<double>(scale), 1.0 / kScaleSteps, 1.0) * kScaleSteps));
+  const int common = std::gcd(steps, kScaleSteps);
+  return {steps / common, kScaleSteps / common};
+}
+
+int ImageReducer::ScaledSide(int side, Fraction fraction) {
+  if (side <= 0) return 0;
+  return static_cast<int>((static_cast<long long>(side) * fraction.source + fraction.reduced - 1) / fraction.reduced);
 }
 
 int ImageReducer::ReducedSide(int side, int halvings) {
-  if (side <= 0) return 0;
-  const int n = std::clamp(halvings, 0, kMaxHalvings);
-  return static_cast<int>((static_cast<long long>(side) + (1LL << n) - 1) >> n);
+  return ScaledSide(side, Fraction{1, 1 << std::clamp(halvings, 0, kMaxHalvings)});
 }
+
+int ImageReducer::ScaledSide(int side, float scale) { return ScaledSide(side, FractionOf(scale)); }
 
 namespace {
 
@@ -92,6 +134,10 @@ void AddBlocks(const std::uint8_t* rgba, int sourceWidth, int block, std::uint32
 
 void ImageReducer::AddRow(const std::uint8_t* rgba) {
   if (_rowsIn >= _sourceHeight) return;
+  if (_scaled) {
+    AddScaledRow(rgba);
+    return;
+  }
   ++_rowsIn;
   if (_halvings == 0) {
     _pixels.insert(_pixels.end(), rgba, rgba + static_cast<std::size_t>(_sourceWidth) * Image::kChannels);
@@ -125,6 +171,86 @@ void ImageReducer::EmitRow() {
     s[0] = s[1] = s[2] = s[3] = 0;
   }
   _rowsInBlock = 0;
+}
+
+// In steps, a source pixel is _fraction.source long and a pixel of the
+// result _fraction.reduced, which is no shorter: a source pixel falls in one
+// column of the result, or is cut between two neighbours, and likewise a
+// source row. The largest sum across is a whole column of the result,
+// kScaleSteps x 255 x 255, within 32 bits; down, the same times kScaleSteps,
+// within 64.
+void ImageReducer::AddScaledRow(const std::uint8_t* rgba) {
+  const auto source = static_cast<std::uint32_t>(_fraction.source);
+  const int reduced = _fraction.reduced;
+
+  std::fill(_across.begin(), _across.end(), 0u);
+  std::uint32_t* column = _across.data();
+  long long start = 0;       // of this source pixel, in steps
+  long long edge = reduced;  // the right edge of `column`
+  for (int x = 0; x < _sourceWidth; ++x, rgba += Image::kChannels) {
+    const long long end = start + source;
+    const std::uint32_t alpha = rgba[3];
+    // A clear pixel adds nothing; only its place counts.
+    if (alpha != 0) {
+      const std::uint32_t premultiplied[4] = {rgba[0] * alpha, rgba[1] * alpha, rgba[2] * alpha, alpha};
+      const auto inside = static_cast<std::uint32_t>(std::min(end, edge) - start);
+      for (int c = 0; c < 4; ++c) column[c] += premultiplied[c] * inside;
+      if (end > edge) {
+        for (int c = 0; c < 4; ++c) column[Image::kChannels + c] += premultiplied[c] * (source - inside);
+      }
+    }
+    if (end >= edge) {
+      column += Image::kChannels;
+      edge += reduced;
+    }
+    start = end;
+  }
+
+  const long long top = static_cast<long long>(_rowsIn) * _fraction.source;
+  const long long bottom = top + _fraction.source;
+  const long long edgeDown = static_cast<long long>(_rowsOut + 1) * reduced;
+  const auto inside = static_cast<int>(std::min(bottom, edgeDown) - top);
+  const auto addDown = [this](std::vector<std::uint64_t>& sums, int steps) {
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += std::uint64_t{_across[i]} * static_cast<std::uint32_t>(steps);
+  };
+  addDown(_current, inside);
+  _currentSteps += inside;
+  if (bottom > edgeDown) {
+    addDown(_next, _fraction.source - inside);
+    _nextSteps += _fraction.source - inside;
+  }
+  ++_rowsIn;
+
+  if (bottom >= edgeDown || _rowsIn == _sourceHeight) {
+    EmitScaledRow();
+    _current.swap(_next);
+    std::fill(_next.begin(), _next.end(), 0u);
+    _currentSteps = _nextSteps;
+    _nextSteps = 0;
+    // The last source row, cut between two rows of the result, ends both.
+    if (_rowsIn == _sourceHeight && _currentSteps > 0) EmitScaledRow();
+  }
+}
+
+void ImageReducer::EmitScaledRow() {
+  const std::size_t at = _pixels.size();
+  _pixels.resize(at + static_cast<std::size_t>(_width) * Image::kChannels);
+  std::uint8_t* out = _pixels.data() + at;
+  const std::uint64_t* s = _current.data();
+  // Steps of the source's width: the last column of the result may cover less.
+  const long long sourceSteps = static_cast<long long>(_sourceWidth) * _fraction.source;
+  for (int x = 0; x < _width; ++x, s += Image::kChannels, out += Image::kChannels) {
+    const long long across = std::min<long long>(_fraction.reduced, sourceSteps - static_cast<long long>(x) * _fraction.reduced);
+    const auto covered = static_cast<std::uint64_t>(across) * static_cast<std::uint64_t>(_currentSteps);
+    const std::uint64_t alphaSum = s[3];
+    if (alphaSum == 0) {
+      out[0] = out[1] = out[2] = out[3] = 0;
+    } else {
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((s[c] + alphaSum / 2) / alphaSum);
+      out[3] = static_cast<std::uint8_t>((alphaSum + covered / 2) / covered);
+    }
+  }
+  ++_rowsOut;
 }
 
 Image ImageReducer::Finish() {

@@ -115,7 +115,7 @@ class ReadStructs {
 
 }  // namespace
 
-Image DecodePng(std::span<const std::uint8_t> bytes, int halvings, std::string& error) {
+Image DecodePng(std::span<const std::uint8_t> bytes, float scale, std::string& error) {
   PngRead read;
   read.bytes = bytes.data();
   read.size = bytes.size();
@@ -138,7 +138,7 @@ Image DecodePng(std::span<const std::uint8_t> bytes, int halvings, std::string& 
   }
   const int width = static_cast<int>(read.width);
   const int height = static_cast<int>(read.height);
-  ImageReducer reducer(width, height, halvings);
+  ImageReducer reducer(width, height, scale);
 
   if (read.passes > 1) {
     // Each pass of an interlaced picture fills rows all over it.

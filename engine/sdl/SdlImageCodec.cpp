@@ -42,7 +42,7 @@ struct VectorSink {
 
 }  // namespace
 
-Image DecodePicture(std::span<const std::uint8_t> bytes, int halvings, std::string& error) {
+Image DecodePicture(std::span<const std::uint8_t> bytes, float scale, std::string& error) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) {
     error = SDL_GetError();
@@ -67,7 +67,7 @@ Image DecodePicture(std::span<const std::uint8_t> bytes, int halvings, std::stri
     }
   }
 
-  ImageReducer reducer(decoded->w, decoded->h, halvings);
+  ImageReducer reducer(decoded->w, decoded->h, scale);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(decoded->w) * Image::kChannels);
   SDL_LockSurface(decoded.get());
   const auto* pixels = static_cast<const std::uint8_t*>(decoded->pixels);

@@ -10,9 +10,9 @@
 namespace engine::sdl {
 
 // The image library's side of engine/ImageCodec.h: no checks, no log lines;
-// `error` says why when the result is empty. Pictures come as RGBA, halved
-// `halvings` times (engine/ImageReducer.h) from the library's whole decode.
-Image DecodePicture(std::span<const std::uint8_t> bytes, int halvings, std::string& error);
+// `error` says why when the result is empty. Pictures come as RGBA, reduced
+// by `scale` (engine/ImageReducer.h) from the library's whole decode.
+Image DecodePicture(std::span<const std::uint8_t> bytes, float scale, std::string& error);
 std::vector<std::uint8_t> EncodePng(const Image& image, std::string& error);
 
 }  // namespace engine::sdl

@@ -204,6 +204,122 @@ TEST(ImageCodec, ClearPixelsThinTheColourOfTheirBlockInsteadOfDarkeningIt) {
   }
 }
 
+TEST(ImageCodec, ClearPixelsThinTheColourOfAnyFootprintInsteadOfDarkeningIt) {
+  // At three quarters the first pixel of the result covers all of the first
+  // source pixel and a third of the second (a quarter of its own width).
+  const struct {
+    const char* what;
+    int width;
+    int height;
+    std::vector<std::uint8_t> rgba;
+    std::array<std::uint8_t, 4> expected;
+  } cases[] = {
+      {"clear blue, then opaque red", 4, 1, {0, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}, {255, 0, 0, 64}},
+      {"opaque red, then clear blue", 4, 1, {255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0}, {255, 0, 0, 191}},
+      {"half-clear green, then opaque red", 4, 1, {0, 255, 0, 128, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255},
+       {102, 153, 0, 160}},
+      {"one opaque red corner among clear pixels", 2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {255, 0, 0, 143}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Image image = engine::DecodeImage(engine::EncodePng(Image(c.width, c.height, c.rgba)), c.what, 0.75f);
+    ASSERT_EQ(image.Width(), (c.width * 3 + 3) / 4);
+    EXPECT_EQ((std::array<std::uint8_t, 4>{image.Row(0)[0], image.Row(0)[1], image.Row(0)[2], image.Row(0)[3]}),
+              c.expected);
+  }
+}
+
+// A picture reduced by any factor by its definition: each pixel the
+// alpha-weighted mean of the source pixels under its footprint, each source
+// pixel weighted by the area of it the footprint covers. Measured in pixels
+// of the result, where every overlap is exact for the factors used here
+// (few binary digits).
+Image ScaledReference(const Image& full, double scale) {
+  const int width = static_cast<int>(std::ceil(full.Width() * scale));
+  const int height = static_cast<int>(std::ceil(full.Height() * scale));
+  const auto overlap = [scale](int source, int reduced) {
+    return std::max(0.0, std::min((source + 1) * scale, reduced + 1.0) - std::max(source * scale, double(reduced)));
+  };
+  Image reduced(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      double sums[3] = {0, 0, 0}, alpha = 0, area = 0;
+      for (int sy = 0; sy < full.Height(); ++sy) {
+        const double down = overlap(sy, y);
+        for (int sx = 0; sx < full.Width() && down > 0; ++sx) {
+          const double weight = overlap(sx, x) * down;
+          const std::uint8_t* p = full.Row(sy) + sx * 4;
+          for (int c = 0; c < 3; ++c) sums[c] += weight * p[c] * p[3];
+          alpha += weight * p[3];
+          area += weight;
+        }
+      }
+      std::uint8_t* out = reduced.Row(y) + x * 4;
+      for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::floor(sums[c] / alpha + 0.5));
+      out[3] = static_cast<std::uint8_t>(std::floor(alpha / area + 0.5));
+    }
+  }
+  return reduced;
+}
+
+TEST(ImageCodec, APictureReducedByAnyFactorIsTheAreaWeightedMeanOfItsFootprint) {
+  // Odd sizes and factors whose footprints cut source pixels in two, the
+  // last column and row short; PNG rows stream, JPEG ones come from a whole decode.
+  const Image full = Gradient(37, 29);
+  const Bytes png = engine::EncodePng(full);
+  const Bytes jpeg = ReadFile(Picture("RedBlueProgressive.jpg"));
+  const Image fullJpeg = engine::DecodeImage(jpeg);
+  const struct {
+    float scale;
+    int width, height;  // of the gradient
+  } cases[] = {
+      {0.75f, 28, 22}, {0.875f, 33, 26}, {0.625f, 24, 19}, {0.375f, 14, 11}, {0.3125f, 12, 10}, {0.0625f, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    const Image reduced = engine::DecodeImage(png, "png", c.scale);
+    EXPECT_EQ(reduced.Size(), (engine::PictureSize{c.width, c.height}));
+    EXPECT_EQ(reduced.Size(), (engine::PictureSize{engine::ImageReducer::ScaledSide(37, c.scale),
+                                                   engine::ImageReducer::ScaledSide(29, c.scale)}));
+    EXPECT_EQ(reduced.Pixels(), ScaledReference(full, c.scale).Pixels());
+    EXPECT_EQ(engine::DecodeImage(jpeg, "jpeg", c.scale).Pixels(), ScaledReference(fullJpeg, c.scale).Pixels());
+  }
+}
+
+TEST(ImageCodec, PowersOfTwoAndWholeAreTheSameAsHalvingsAndNoReduction) {
+  const Bytes png = engine::EncodePng(Gradient(37, 29));
+  const struct {
+    float scale;
+    int halvings;
+  } cases[] = {{1.0f, 0}, {0.5f, 1}, {0.25f, 2}, {0.125f, 3}, {1.0f / 256, 8}, {3.0f, 0}, {std::nanf(""), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    EXPECT_EQ(engine::DecodeImage(png, "png", c.scale).Pixels(), engine::DecodeImage(png, "png", c.halvings).Pixels());
+  }
+}
+
+TEST(ImageCodec, AUniformPictureStaysUniformAtFactorsOfManyDigits) {
+  // Factors kept to the nearest step: whatever the weights, they must add up
+  // to the area the mean divides by.
+  const Color fill(0.2f, 0.6f, 1.0f, 0.4f);
+  const Image full(41, 23, fill);
+  const std::uint8_t expected[4] = {full.Row(0)[0], full.Row(0)[1], full.Row(0)[2], full.Row(0)[3]};
+  const Bytes png = engine::EncodePng(full);
+  for (const float scale : {0.9f, 1.0f / 3, 0.7f, 0.41f, 0.999f, 0.0001f}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    const Image reduced = engine::DecodeImage(png, "png", scale);
+    ASSERT_EQ(reduced.Width(), engine::ImageReducer::ScaledSide(41, scale));
+    ASSERT_EQ(reduced.Height(), engine::ImageReducer::ScaledSide(23, scale));
+    EXPECT_EQ(reduced.Width(), std::max(1, static_cast<int>(std::ceil(41 * static_cast<double>(scale) - 1e-3))));
+    for (int y = 0; y < reduced.Height(); ++y) {
+      for (int x = 0; x < reduced.Width(); ++x) {
+        ASSERT_TRUE(std::equal(expected, expected + 4, reduced.Row(y) + x * 4)) << "pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
 // PNGs in layouts our own encoder never writes (grey, palettes, 16 bits,
 // interlacing), written by libpng from raw rows.
 struct PngLayout {
@@ -331,6 +447,8 @@ TEST(ImageCodec, EveryPngLayoutDecodesToStraightRgbaAtFullAndReducedDetail) {
     engine::LogCapture log;
     EXPECT_EQ(engine::DecodeImage(encoded.png, layout.what).Pixels(), encoded.expected.Pixels());
     EXPECT_EQ(engine::DecodeImage(encoded.png, layout.what, 1).Pixels(), Reference(encoded.expected, 1).Pixels());
+    EXPECT_EQ(engine::DecodeImage(encoded.png, layout.what, 0.75f).Pixels(),
+              ScaledReference(encoded.expected, 0.75).Pixels());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   }
 }
