@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -197,12 +198,12 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
     }
   }
 
-  const int halvings = _textureHalvings;
-  const auto decode = [&pending, halvings](std::size_t first, std::size_t step) {
+  const float detail = _textureDetail;
+  const auto decode = [&pending, detail](std::size_t first, std::size_t step) {
     for (std::size_t k = first; k < pending.size(); k += step) {
       // Nothing may leave a helper thread: the picture fails, the others go on.
       try {
-        pending[k].image = DecodeImageQuietly(pending[k].bytes, halvings, pending[k].error);
+        pending[k].image = DecodeImageQuietly(pending[k].bytes, detail, pending[k].error);
       } catch (const std::exception& failure) {
         pending[k].image = {};
         pending[k].error = failure.what();
@@ -240,11 +241,23 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
 
 std::shared_ptr<Texture> Resources::MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,
                                                 std::string_view textureName, Renderer& renderer) const {
-  Image image = DecodeImage(bytes, name, _textureHalvings);
+  Image image = DecodeImage(bytes, name, _textureDetail);
   return renderer.CreateTexture(std::move(image), textureName, PictureSizeOf(bytes));
 }
 
-void Resources::SetTextureHalvings(int halvings) { _textureHalvings = std::clamp(halvings, 0, kMaxTextureHalvings); }
+void Resources::SetTextureDetail(float scale) {
+  _textureDetail = std::isnan(scale) ? 1.0f : std::clamp(scale, kMinTextureDetail, 1.0f);
+}
+
+void Resources::SetTextureHalvings(int halvings) {
+  SetTextureDetail(std::ldexp(1.0f, -std::clamp(halvings, 0, kMaxTextureHalvings)));
+}
+
+int Resources::TextureHalvings() const {
+  int halvings = 0;
+  while (halvings < kMaxTextureHalvings && std::ldexp(1.0f, -(halvings + 1)) >= _textureDetail) ++halvings;
+  return halvings;
+}
 
 std::vector<Sprite> Resources::LoadSprites(std::string_view path, Renderer& renderer) {
   const std::string key(path);

@@ -86,18 +86,25 @@ class Resources {
 
   // The picture as a texture of `renderer`, named by its file name without
   // extension. Null, with an error line, when the picture is missing or broken.
-  // It is decoded at the detail TextureHalvings() says, and answers the
+  // It is decoded at the detail TextureDetail() says, and answers the
   // picture's own size whatever it stores.
   std::shared_ptr<Texture> LoadTexture(std::string_view path, Renderer& renderer);
 
-  // How many times the pictures of textures loaded from now on are halved
-  // while they are decoded: 0 keeps every pixel; on a screen that shows the
-  // art at half its size or less, 1 costs a quarter of the memory and looks
-  // the same. Clamped to 0..kMaxTextureHalvings. Textures already cached keep
-  // their detail until they are unloaded; LoadImage always gives every pixel.
+  // The factor the pictures of textures loaded from now on are reduced by
+  // while they are decoded: 1 keeps every pixel; on a screen that shows the
+  // art at 0.7 of its size, 0.75 costs 56% of the memory and looks the same.
+  // Clamped to [kMinTextureDetail, 1] (not a number: 1). Textures already
+  // cached keep their detail until they are unloaded; LoadImage always gives
+  // every pixel.
   static constexpr int kMaxTextureHalvings = 3;
+  static constexpr float kMinTextureDetail = 1.0f / (1 << kMaxTextureHalvings);
+  void SetTextureDetail(float scale);
+  float TextureDetail() const { return _textureDetail; }
+  // The same in halvings: n is a detail of 2^-n, clamped to
+  // 0..kMaxTextureHalvings. Read back, the most halvings that keep at least
+  // the detail set (0.75 reads as 0).
   void SetTextureHalvings(int halvings);
-  int TextureHalvings() const { return _textureHalvings; }
+  int TextureHalvings() const;
 
   // LoadTexture for several pictures at once, as a page shows them: those not
   // cached yet are decoded side by side, one thread each up to the machine's
@@ -143,7 +150,7 @@ class Resources {
   // Sprite lists hold their texture, so they count as users of it.
   std::unordered_map<std::string, std::shared_ptr<std::vector<Sprite>>> _sprites;
   SpriteSheetReader _spriteSheetReader;
-  int _textureHalvings = 0;
+  float _textureDetail = 1.0f;
 };
 
 }  // namespace engine

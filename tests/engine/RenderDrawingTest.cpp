@@ -298,45 +298,51 @@ std::array<Vertex, 4> SpriteQuad(const engine::Sprite& sprite, Vector2 at, float
 
 TYPED_TEST(RenderDrawingTest, ASpriteOfAReducedTextureLandsWhereTheFullOneDoes) {
   const Image atlas = SpriteAtlas();
-  const Image reduced = engine::DecodeImage(engine::EncodePng(atlas), "atlas", 1);
-  ASSERT_EQ(reduced.Width(), kAtlasSide / 2);
   engine::Sprite full{"full", this->renderer->CreateTexture(atlas, "full"), kSpriteRect};
-  engine::Sprite half{"half", this->renderer->CreateTexture(reduced, "half", engine::PictureSize{kAtlasSide, kAtlasSide}),
-                      kSpriteRect};
-  // Sizes, sprite rectangles and texture coordinates stay in the picture's pixels.
-  EXPECT_EQ(half.texture->Width(), kAtlasSide);
-  EXPECT_EQ(half.texture->Height(), kAtlasSide);
-  EXPECT_EQ(half.Uv({1, 1}), full.Uv({1, 1}));
+  // Halved, and at three quarters, where texels do not fall on whole screen pixels.
+  for (const float detail : {0.5f, 0.75f}) {
+    SCOPED_TRACE(testing::Message() << "detail " << detail);
+    const Image reduced = engine::DecodeImage(engine::EncodePng(atlas), "atlas", detail);
+    ASSERT_EQ(reduced.Width(), static_cast<int>(kAtlasSide * detail));
+    engine::Sprite half{"reduced", this->renderer->CreateTexture(reduced, "reduced", engine::PictureSize{kAtlasSide, kAtlasSide}),
+                        kSpriteRect};
+    // Sizes, sprite rectangles and texture coordinates stay in the picture's pixels.
+    EXPECT_EQ(half.texture->Width(), kAtlasSide);
+    EXPECT_EQ(half.texture->Height(), kAtlasSide);
+    EXPECT_EQ(half.Uv({1, 1}), full.Uv({1, 1}));
 
-  // At half size, as the art is shown on a small screen, and at its own size.
-  for (const float scale : {0.5f, 1.0f}) {
-    SCOPED_TRACE(testing::Message() << "scale " << scale);
-    const auto draw = [&](const engine::Sprite& sprite) {
-      this->target.BeginFrame();
-      this->list.Clear();
-      this->list.AddQuad(sprite.texture.get(), SpriteQuad(sprite, {6, 4}, scale));
-      return this->Draw();
-    };
-    const Image fromFull = draw(full);
-    const Image fromHalf = draw(half);
-    int covered = 0;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const bool a = this->At(fromFull, x, y) != kBlack, b = this->At(fromHalf, x, y) != kBlack;
-        ASSERT_EQ(a, b) << "pixel " << x << "," << y;
-        covered += a ? 1 : 0;
+    // At half size, as the art is shown on a small screen, and at its own size.
+    for (const float scale : {0.5f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale);
+      const auto draw = [&](const engine::Sprite& sprite) {
+        this->target.BeginFrame();
+        this->list.Clear();
+        this->list.AddQuad(sprite.texture.get(), SpriteQuad(sprite, {6, 4}, scale));
+        return this->Draw();
+      };
+      const Image fromFull = draw(full);
+      const Image fromHalf = draw(half);
+      int covered = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool a = this->At(fromFull, x, y) != kBlack, b = this->At(fromHalf, x, y) != kBlack;
+          ASSERT_EQ(a, b) << "pixel " << x << "," << y;
+          covered += a ? 1 : 0;
+          // Nothing of the atlas around the sprite shows along its edges.
+          EXPECT_NE(this->At(fromHalf, x, y), kWhite) << "pixel " << x << "," << y;
+        }
       }
-    }
-    EXPECT_EQ(covered, static_cast<int>(32 * scale) * static_cast<int>(24 * scale));
-    // The middle of each block of colour.
-    for (int by = 0; by < 3; ++by) {
-      for (int bx = 0; bx < 4; ++bx) {
-        const int x = 6 + static_cast<int>((bx * 8 + 4) * scale), y = 4 + static_cast<int>((by * 8 + 4) * scale);
-        SCOPED_TRACE(testing::Message() << "block " << bx << "," << by);
-        const Color32 a = this->At(fromFull, x, y), b = this->At(fromHalf, x, y);
-        EXPECT_NEAR(a.r, b.r, 8);
-        EXPECT_NEAR(a.g, b.g, 8);
-        EXPECT_NEAR(a.b, b.b, 8);
+      EXPECT_EQ(covered, static_cast<int>(32 * scale) * static_cast<int>(24 * scale));
+      // The middle of each block of colour.
+      for (int by = 0; by < 3; ++by) {
+        for (int bx = 0; bx < 4; ++bx) {
+          const int x = 6 + static_cast<int>((bx * 8 + 4) * scale), y = 4 + static_cast<int>((by * 8 + 4) * scale);
+          SCOPED_TRACE(testing::Message() << "block " << bx << "," << by);
+          const Color32 a = this->At(fromFull, x, y), b = this->At(fromHalf, x, y);
+          EXPECT_NEAR(a.r, b.r, 8);
+          EXPECT_NEAR(a.g, b.g, 8);
+          EXPECT_NEAR(a.b, b.b, 8);
+        }
       }
     }
   }
