@@ -4,14 +4,16 @@
 
 namespace hickory {
 
-int PictureDetail::HalvingsFor(int screenWidth, int screenHeight) {
-  if (screenWidth <= 0 || screenHeight <= 0) return 0;
+float PictureDetail::DetailFor(int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return 1.0f;
   const float shown = std::min(static_cast<float>(screenWidth) / kDesignWidth,
                                static_cast<float>(screenHeight) / kDesignHeight);
-  int halvings = 0;
-  // A halving is taken only while the art still needs no enlarging.
-  for (float scale = shown * 2.0f; halvings < kMaxHalvings && scale <= 1.0f; scale *= 2.0f) ++halvings;
-  return halvings;
+  float detail = kDetails.front();
+  for (const float coarser : kDetails) {
+    if (coarser < shown) break;
+    detail = coarser;
+  }
+  return detail;
 }
 
 }  // namespace hickory

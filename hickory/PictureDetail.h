@@ -1,21 +1,27 @@
 #pragma once
 
+#include <array>
+
 namespace hickory {
 
 // How finely the game keeps its pictures. The art is drawn for a 2048 x 1536
-// screen and the pages fit it whole into the screen; where it is shown at half
-// its size or less, a picture halved still has a texel for every pixel of the
-// screen, in a quarter of the memory and of the time to prepare it.
+// screen and the pages fit it whole into the screen; a picture kept at the
+// size it is shown at still has a texel for every pixel of the screen, in
+// less memory and less time to prepare it.
 class PictureDetail {
  public:
   PictureDetail() = delete;
 
   static constexpr float kDesignWidth = 2048.0f;
   static constexpr float kDesignHeight = 1536.0f;
-  static constexpr int kMaxHalvings = 2;
+  // The details a picture may be kept at, finest first. Between neighbours
+  // there is at most a third more texels than screen pixels, so the
+  // nearest-texel drawing hardly aliases, and no more memory is spent than that.
+  static constexpr std::array<float, 5> kDetails{1.0f, 0.75f, 0.5f, 0.375f, 0.25f};
 
-  // Times the pictures may be halved for a screen of this size (its largest).
-  static int HalvingsFor(int screenWidth, int screenHeight);
+  // The detail for a screen of this size (its largest): the coarsest of
+  // kDetails that still needs no enlarging of the art; 1 for no screen yet.
+  static float DetailFor(int screenWidth, int screenHeight);
 };
 
 }  // namespace hickory

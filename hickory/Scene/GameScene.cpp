@@ -53,8 +53,8 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   // Pictures are kept as finely as the largest screen the game may have shows them.
   if (auto* resources = scene.Service<engine::Resources>()) {
     const engine::Platform& platform = scene.Platform();
-    resources->SetTextureHalvings(
-        PictureDetail::HalvingsFor(platform.LargestScreenWidth(), platform.LargestScreenHeight()));
+    resources->SetTextureDetail(
+        PictureDetail::DetailFor(platform.LargestScreenWidth(), platform.LargestScreenHeight()));
   }
 
   // Everything the game shows lives under the toolkit's root, in screen pixels.
