@@ -8,7 +8,7 @@
 // ColdKitchenPicturesAtOnce loads the same pictures the way the kitchen's page
 // does, all at once and decoded side by side.
 //
-// Then one large atlas alone, at full and at reduced detail: the time to a
+// Then one large atlas alone, whole and at reduced details: the time to a
 // texture of the software renderer, and how much the resident memory grows
 // at its peak while it loads (peak_MB) and what stays (kept_MB).
 #include <benchmark/benchmark.h>
@@ -150,10 +150,11 @@ using hickory::bench::StatusKilobytes;
 
 constexpr std::string_view kLargeAtlas = "Atlases/Pantry";
 
+// The detail is given in hundredths.
 void LargeAtlas(benchmark::State& state) {
   engine::Log::SetEchoToStderr(false);
   engine::Resources resources(fs::path(HICKORY_SOURCE_DIR) / "assets");
-  resources.SetTextureHalvings(static_cast<int>(state.range(0)));
+  resources.SetTextureDetail(static_cast<float>(state.range(0)) / 100.0f);
   engine::SoftwareRenderer renderer(16, 16);
   double peak = 0.0, kept = 0.0;
   for (auto _ : state) {
@@ -182,7 +183,8 @@ BENCHMARK(ColdKitchenPictures)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchm
 BENCHMARK(ColdKitchenPicturesAtOnce)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenClips)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdKitchenSet)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LargeAtlas)->ArgName("halvings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Whole (2048 x 1536), at three quarters (1920 x 1080) and halved (1280 x 720).
+BENCHMARK(LargeAtlas)->ArgName("detail_percent")->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
