@@ -239,23 +239,12 @@ void ImageReducer::EmitScaledRow() {
   const std::uint64_t* s = _current.data();
   // Steps of the source's width: the last column of the result may cover less.
   const long long sourceSteps = static_cast<long long>(_sourceWidth) * _fraction.source;
-  // With a result pixel of up to 2^8 steps a side, every sum and its
-  // rounding stay within 32 bits (2^16 x 255 x 255 + 2^15), whose division
-  // is the quicker.
-  const bool narrow = _fraction.reduced <= 256;
   for (int x = 0; x < _width; ++x, s += Image::kChannels, out += Image::kChannels) {
     const long long across = std::min<long long>(_fraction.reduced, sourceSteps - static_cast<long long>(x) * _fraction.reduced);
     const auto covered = static_cast<std::uint64_t>(across) * static_cast<std::uint64_t>(_currentSteps);
     const std::uint64_t alphaSum = s[3];
     if (alphaSum == 0) {
       out[0] = out[1] = out[2] = out[3] = 0;
-    } else if (narrow) {
-      const auto alpha32 = static_cast<std::uint32_t>(alphaSum);
-      const auto covered32 = static_cast<std::uint32_t>(covered);
-      for (int c = 0; c < 3; ++c) {
-        out[c] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(s[c]) + alpha32 / 2) / alpha32);
-      }
-      out[3] = static_cast<std::uint8_t>((alpha32 + covered32 / 2) / covered32);
     } else {
       for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((s[c] + alphaSum / 2) / alphaSum);
       out[3] = static_cast<std::uint8_t>((alphaSum + covered / 2) / covered);
