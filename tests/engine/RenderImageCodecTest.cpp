@@ -179,52 +179,37 @@ TEST(ImageCodec, EachReducedPixelIsTheAlphaWeightedMeanOfItsBlock) {
   }
 }
 
-TEST(ImageCodec, ClearPixelsThinTheColourOfTheirBlockInsteadOfDarkeningIt) {
+TEST(ImageCodec, ClearPixelsThinTheColourOfTheirFootprintInsteadOfDarkeningIt) {
+  // The first pixel of the result: at a half it is the mean of its block; at
+  // three quarters it covers all of the first source pixel and a third of the
+  // second (a quarter of its own width). The clear pixels' hidden colour must
+  // not show either.
   const struct {
     const char* what;
+    float scale;
     int width;
     int height;
     std::vector<std::uint8_t> rgba;
     std::array<std::uint8_t, 4> expected;
   } cases[] = {
-      // The clear pixel's hidden colour must not show either.
-      {"a clear pixel beside an opaque red one", 2, 1, {0, 0, 255, 0, 255, 0, 0, 255}, {255, 0, 0, 128}},
-      {"one opaque red pixel among three clear ones", 2, 2,
+      {"a clear pixel beside an opaque red one", 0.5f, 2, 1, {0, 0, 255, 0, 255, 0, 0, 255}, {255, 0, 0, 128}},
+      {"one opaque red pixel among three clear ones", 0.5f, 2, 2,
        {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {255, 0, 0, 64}},
-      {"half-clear green beside opaque red", 2, 1, {0, 255, 0, 128, 255, 0, 0, 255}, {170, 85, 0, 192}},
-      {"nothing but clear pixels", 2, 2, std::vector<std::uint8_t>(16, 0), {0, 0, 0, 0}},
+      {"half-clear green beside opaque red", 0.5f, 2, 1, {0, 255, 0, 128, 255, 0, 0, 255}, {170, 85, 0, 192}},
+      {"nothing but clear pixels", 0.5f, 2, 2, std::vector<std::uint8_t>(16, 0), {0, 0, 0, 0}},
+      {"clear blue, then opaque red", 0.75f, 4, 1, {0, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255},
+       {255, 0, 0, 64}},
+      {"opaque red, then clear blue", 0.75f, 4, 1, {255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0},
+       {255, 0, 0, 191}},
+      {"half-clear green, then opaque red", 0.75f, 4, 1,
+       {0, 255, 0, 128, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}, {102, 153, 0, 160}},
+      {"one opaque red corner among clear pixels", 0.75f, 2, 2,
+       {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {255, 0, 0, 143}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Image image = engine::DecodeImage(engine::EncodePng(Image(c.width, c.height, c.rgba)), c.what, 1);
-    ASSERT_EQ(image.Width(), 1);
-    ASSERT_EQ(image.Height(), 1);
-    EXPECT_EQ((std::array<std::uint8_t, 4>{image.Row(0)[0], image.Row(0)[1], image.Row(0)[2], image.Row(0)[3]}),
-              c.expected);
-  }
-}
-
-TEST(ImageCodec, ClearPixelsThinTheColourOfAnyFootprintInsteadOfDarkeningIt) {
-  // At three quarters the first pixel of the result covers all of the first
-  // source pixel and a third of the second (a quarter of its own width).
-  const struct {
-    const char* what;
-    int width;
-    int height;
-    std::vector<std::uint8_t> rgba;
-    std::array<std::uint8_t, 4> expected;
-  } cases[] = {
-      {"clear blue, then opaque red", 4, 1, {0, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}, {255, 0, 0, 64}},
-      {"opaque red, then clear blue", 4, 1, {255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0}, {255, 0, 0, 191}},
-      {"half-clear green, then opaque red", 4, 1, {0, 255, 0, 128, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255},
-       {102, 153, 0, 160}},
-      {"one opaque red corner among clear pixels", 2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-       {255, 0, 0, 143}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Image image = engine::DecodeImage(engine::EncodePng(Image(c.width, c.height, c.rgba)), c.what, 0.75f);
-    ASSERT_EQ(image.Width(), (c.width * 3 + 3) / 4);
+    const Image image = engine::DecodeImage(engine::EncodePng(Image(c.width, c.height, c.rgba)), c.what, c.scale);
+    ASSERT_EQ(image.Width(), static_cast<int>(std::ceil(c.width * c.scale)));
     EXPECT_EQ((std::array<std::uint8_t, 4>{image.Row(0)[0], image.Row(0)[1], image.Row(0)[2], image.Row(0)[3]}),
               c.expected);
   }
