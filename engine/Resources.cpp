@@ -170,13 +170,7 @@ Image Resources::LoadImage(std::string_view path) {
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, Renderer& renderer) {
   const std::string key(path);
-  if (const auto cached = _textures.find(key); cached != _textures.end()) return cached->second;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, path);
-  if (!bytes) return nullptr;
-  std::shared_ptr<Texture> texture = MakeTexture(*bytes, path, fs::path(key).filename().string(), renderer);
-  if (!texture || texture->Empty()) return nullptr;
-  _textures.emplace(key, texture);
-  return texture;
+  return LoadTextures(std::span(&key, 1), renderer).front();
 }
 
 std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const std::string> paths, Renderer& renderer) {

@@ -4,7 +4,7 @@
 
 namespace hickory {
 
-// How finely the game keeps its pictures. The art is drawn for a 2048 x 1536
+// How finely the game keeps its pictures. The art is drawn for a kDesignSize
 // screen and the pages fit it whole into the screen; a picture kept at the
 // size it is shown at still has a texel for every pixel of the screen, in
 // less memory and less time to prepare it.
@@ -12,8 +12,6 @@ class PictureDetail {
  public:
   PictureDetail() = delete;
 
-  static constexpr float kDesignWidth = 2048.0f;
-  static constexpr float kDesignHeight = 1536.0f;
   // The details a picture may be kept at, finest first. Between neighbours
   // there is at most a third more texels than screen pixels, so the
   // nearest-texel drawing hardly aliases, and no more memory is spent than that.

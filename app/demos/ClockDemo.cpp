@@ -14,6 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "hickory/DesignSize.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Atlas.h"
@@ -29,8 +30,6 @@ namespace {
 
 // Design pixels of the 2048 x 1536 layout, and the art's own pixels.
 namespace layout {
-constexpr float kDesignWidth = 2048.0f;
-constexpr float kDesignHeight = 1536.0f;
 constexpr float kClockX = -400.0f;
 constexpr float kClockY = 30.0f;
 // The art is drawn at 1060 pixels across; the clock is a tenth larger.
@@ -200,7 +199,7 @@ bool BuildClockDemo(engine::Scene& scene) {
   // Everything below is in design pixels, fitted into the screen.
   engine::SceneObject& game = build.Object("GameLayout", page);
   auto& scaler = game.AddComponent<tovrin::Scaler>();
-  scaler.SourceSize = {layout::kDesignWidth, layout::kDesignHeight};
+  scaler.SourceSize = hickory::kDesignSize;
   scaler.IsUniform = true;
 
   engine::SceneObject& clockObject = build.Object("Clock", game, {layout::kClockX, layout::kClockY});

@@ -54,10 +54,15 @@ PageAtlases* PageAtlases::Of(engine::SceneObject& object) {
   return nullptr;
 }
 
-PageAtlases::Entry& PageAtlases::EntryFor(const std::string& path) {
+PageAtlases::Entry* PageAtlases::Find(const std::string& path) {
   for (Entry& entry : _entries) {
-    if (entry.path == path) return entry;
+    if (entry.path == path) return &entry;
   }
+  return nullptr;
+}
+
+PageAtlases::Entry& PageAtlases::EntryFor(const std::string& path) {
+  if (Entry* entry = Find(path)) return *entry;
   return _entries.emplace_back(Entry{path, Outline(Scene(), path), nullptr, {}, {}});
 }
 
@@ -70,13 +75,10 @@ std::shared_ptr<toolkit::Atlas> PageAtlases::Current(const std::string& path) {
 
 void PageAtlases::Add(const std::string& path, const std::shared_ptr<toolkit::Atlas>& outline,
                       toolkit::SpriteWidget& widget) {
-  for (Entry& entry : _entries) {
-    if (entry.path != path) continue;
-    entry.widgets.emplace_back(widget);
-    if (entry.loaded) widget.SetAtlas(entry.loaded);
-    return;
-  }
-  _entries.push_back({path, outline, nullptr, {engine::Ref<toolkit::SpriteWidget>(widget)}, {}});
+  Entry* entry = Find(path);
+  if (!entry) entry = &_entries.emplace_back(Entry{path, outline, nullptr, {}, {}});
+  entry->widgets.emplace_back(widget);
+  if (entry->loaded) widget.SetAtlas(entry->loaded);
 }
 
 void PageAtlases::Follow(const std::string& path, engine::Component& owner, AtlasSetter set) {

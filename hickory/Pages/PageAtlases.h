@@ -57,6 +57,7 @@ class PageAtlases : public engine::Component {
     std::vector<std::pair<engine::Ref<engine::Component>, AtlasSetter>> followers;
   };
 
+  Entry* Find(const std::string& path);
   Entry& EntryFor(const std::string& path);
 
   void Bind();

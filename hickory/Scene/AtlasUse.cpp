@@ -18,8 +18,9 @@ toolkit::SpriteWidget& AtlasUse::Dress(toolkit::SpriteWidget& widget) const {
     widget.SetAtlas(_loaded);
     return widget;
   }
-  widget.SetAtlas(_binding->OutlineOf(_path));
-  _binding->Add(_path, _binding->OutlineOf(_path), widget);
+  const std::shared_ptr<toolkit::Atlas> outline = _binding->OutlineOf(_path);
+  widget.SetAtlas(outline);
+  _binding->Add(_path, outline, widget);
   return widget;
 }
 

@@ -18,6 +18,7 @@
 #include "hickory/Pages/ClockModels/ClockBird.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
 #include "hickory/Pages/ClockModels/ClockHint.h"
+#include "hickory/DesignSize.h"
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
 #include "hickory/Pages/PageAtlases.h"
@@ -43,7 +44,6 @@ using engine::Vector2;
 constexpr std::string_view kKitchenAtlas = "Atlases/Kitchen";
 constexpr std::string_view kCommonAtlas = "Atlases/Common";
 
-constexpr Vector2 kDesignSize{2048.0f, 1536.0f};
 
 // The cuckoo house stands on the clock, overlapping the face's rim; the bird
 // comes out of the doorway, whose middle lies 10 below the door's centre.

@@ -2,6 +2,7 @@
 
 #include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "engine/Scene.h"
+#include "hickory/DesignSize.h"
 #include "hickory/Pages/PageAtlases.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Panel.h"
@@ -10,7 +11,6 @@ namespace hickory {
 
 namespace {
 
-constexpr engine::Vector2 kDesignSize{2048.0f, 1536.0f};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
 #include "engine/Scene.h"
+#include "hickory/DesignSize.h"
 #include "toolkit/Root.h"
 #include "toolkit/ScreenSpace.h"
 #include "toolkit/TouchListener.h"
@@ -12,8 +13,6 @@ namespace hickory {
 
 namespace {
 
-constexpr float kDesignWidth = 2048.0f;
-constexpr float kDesignHeight = 1536.0f;
 
 void SetShown(const engine::Ref<toolkit::SpriteWidget>& widget, bool shown) {
   if (widget) widget->Object().SetActive(shown);
@@ -38,7 +37,7 @@ void ClockHint::PlaceDisplay() {
   if (!DisplayLayout) return;
   const engine::Vector2 screen = toolkit::ScreenSpace::ScreenSize(Scene());
   // Uniform to fill, as the rooms' own layout scales the design.
-  const float k = std::max(screen.y / kDesignHeight, screen.x / kDesignWidth);
+  const float k = std::max(screen.y / kDesignSize.y, screen.x / kDesignSize.x);
   const engine::Vector3 corner{screen.x * 0.5f - k * kDisplayMargin, -screen.y * 0.5f + k * kDisplayMargin, 0.0f};
 
   // The corner is in the toolkit root's units (screen pixels from the
