@@ -49,6 +49,31 @@ engine::Routine NavigationControl::Wait(float secondsForWaiting) {
   OnOnPageLoaded();
 }
 
+namespace {
+
+const engine::Template& ConfiguredTemplate(engine::Template EntryPointBase::*which) {
+  static const engine::Template none;
+  return EntryPointBase::Current ? EntryPointBase::Current->*which : none;
+}
+
+}  // namespace
+
+TextPopUpBase* NavigationControl::CreatePopUp() {
+  return CreatePopUpOf<TextPopUpBase>(ConfiguredTemplate(&EntryPointBase::PopUpPrefab));
+}
+
+ImagePopUpBase* NavigationControl::CreateImagePopUp() {
+  return CreatePopUpOf<ImagePopUpBase>(ConfiguredTemplate(&EntryPointBase::ImagePopUpPrefab));
+}
+
+InputPopUpBase* NavigationControl::CreateInputPopUp() {
+  return CreatePopUpOf<InputPopUpBase>(ConfiguredTemplate(&EntryPointBase::InputPopUpPrefab));
+}
+
+SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Template& prefab) {
+  return CreatePopUpOf<SimpleImagePopUpBase>(prefab);
+}
+
 void NavigationControl::OnUpdate() {
   if (!Scene().Input().BackPressed()) return;
 

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "TovrinLib/Core/Pages/IPageBaseLink.h"
+#include "TovrinLib/Core/Popup/ImagePopUpBase.h"
+#include "TovrinLib/Core/Popup/InputPopUpBase.h"
 #include "TovrinLib/Core/Popup/PopUpBase.h"
+#include "TovrinLib/Core/Popup/SimpleImagePopUpBase.h"
+#include "TovrinLib/Core/Popup/TextPopUpBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -44,8 +48,26 @@ class NavigationControl : public engine::Component, public IPageBaseLink {
   void BeginLoadScreenWait(float secondsForWaiting);
   bool IsLoadScreenWaitRunning() const { return _loadScreenWait.IsRunning(); }
 
-  // Opens a pop-up from `prefab` under this page and adds it to PopUps; null
-  // (with an error line) when the template is missing or has no T.
+  // Open a pop-up under this page from the application's template of that
+  // kind (the simple picture from the template given) and add it to PopUps.
+  // Null, with an error line, when the template is missing or holds no
+  // pop-up of the kind. The caller sets it up; back closes it.
+  virtual TextPopUpBase* CreatePopUp();
+  virtual ImagePopUpBase* CreateImagePopUp();
+  virtual InputPopUpBase* CreateInputPopUp();
+  virtual SimpleImagePopUpBase* CreateSimpleImagePopUp(const engine::Template& prefab);
+
+ protected:
+  engine::Routine Wait(float secondsForWaiting);
+
+  void OnUpdate() override;
+
+  // The back key went down and navigation may act on it.
+  virtual void GoBackByKey();
+  // The exit promotion of the first page; it joins with the promotions.
+  virtual void StartExitPromotion() {}
+
+ private:
   template <typename T>
   T* CreatePopUpOf(const engine::Template& prefab) {
     if (!prefab) {
@@ -63,17 +85,6 @@ class NavigationControl : public engine::Component, public IPageBaseLink {
     return popUp;
   }
 
- protected:
-  engine::Routine Wait(float secondsForWaiting);
-
-  void OnUpdate() override;
-
-  // The back key went down and navigation may act on it.
-  virtual void GoBackByKey();
-  // The exit promotion of the first page; it joins with the promotions.
-  virtual void StartExitPromotion() {}
-
- private:
   engine::RoutineHandle _loadScreenWait;
 };
 

@@ -88,28 +88,34 @@ TEST_F(PageLifecycleTest, APageWithAPanelClipsItselfToTheScreen) {
 TEST_F(PageLifecycleTest, PopUpsAreOpenedUnderThePageAndListedNewestLast) {
   JournalPage& page = AddPage("P");
   page.Object().SetActive(true);
-  const engine::Template popUp("TestPopUp", [](engine::Scene& s, engine::SceneObject& parent) -> engine::SceneObject& {
+  config->PopUpPrefab = engine::Template("TestPopUp", [](engine::Scene& s, engine::SceneObject& parent) -> engine::SceneObject& {
     engine::SceneObject& object = s.CreateObject("PopUp", &parent);
     object.SetLocalScale({3, 3, 3});
     object.AddComponent<StandInPopUp>();
     return object;
   });
-  StandInPopUp* first = page.CreatePopUpOf<StandInPopUp>(popUp);
-  StandInPopUp* second = page.CreatePopUpOf<StandInPopUp>(popUp);
+  tovrin::TextPopUpBase* first = page.CreatePopUp();
+  tovrin::TextPopUpBase* second = page.CreatePopUp();
   ASSERT_NE(first, nullptr);
   ASSERT_EQ(page.PopUps.size(), 2u);
   EXPECT_EQ(page.PopUps.back().Get(), second);
   EXPECT_EQ(first->Object().Parent(), &page.Object());
   EXPECT_EQ(first->Object().LocalScale(), engine::Vector3::One());
 
+  // A missing template, and templates that hold another kind of pop-up or none.
   engine::LogCapture log;
-  EXPECT_EQ(page.CreatePopUpOf<StandInPopUp>(engine::Template()), nullptr);
+  config->ImagePopUpPrefab = config->PopUpPrefab;
+  EXPECT_EQ(page.CreateImagePopUp(), nullptr);
+  EXPECT_EQ(page.CreateInputPopUp(), nullptr);
   const engine::Template notAPopUp("Plain", [](engine::Scene& s, engine::SceneObject& parent) -> engine::SceneObject& {
     return s.CreateObject("Plain", &parent);
   });
-  EXPECT_EQ(page.CreatePopUpOf<StandInPopUp>(notAPopUp), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+  EXPECT_EQ(page.CreateSimpleImagePopUp(notAPopUp), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
   EXPECT_EQ(page.PopUps.size(), 2u);
+  // Nothing of the refused clones is left under the page.
+  Frames(1);
+  EXPECT_EQ(page.Object().ChildCount(), 2u);
 }
 
 }  // namespace

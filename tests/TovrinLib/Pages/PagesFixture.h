@@ -14,7 +14,7 @@
 #include "TovrinLib/Toolkit/Application/ApplicationBase.h"
 #include "TovrinLib/Core/Loading/LoadingPageSplashScreen.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
-#include "TovrinLib/Core/Popup/PopUpBase.h"
+#include "TovrinLib/Core/Popup/TextPopUpBase.h"
 #include "TovrinLib/Toolkit/Pages/NavigationController.h"
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
 #include "engine/Scene.h"
@@ -76,9 +76,10 @@ class JournalPage : public tovrin::PageBase {
 };
 
 // Stands in for the pop-up classes: closing takes one frame, then removes it.
-class StandInPopUp : public tovrin::PopUpBase {
+class StandInPopUp : public tovrin::TextPopUpBase {
  public:
   int closeCalls = 0;
+  void OnTick(float) override {}
   void Close(std::function<void()> onComplete) override {
     ++closeCalls;
     _onComplete = std::move(onComplete);
