@@ -17,6 +17,17 @@ void Input::BeginFrame() {
   _mouseDown = false;
   _mouseUp = false;
   _backPressed = false;
+  _textEdits.clear();
+}
+
+void Input::Type(std::string_view text) {
+  if (text.empty()) return;
+  // Characters that arrive in pieces within a frame are one insertion.
+  if (!_textEdits.empty() && _textEdits.back().kind == TextEdit::Kind::Insert) {
+    _textEdits.back().text.append(text);
+    return;
+  }
+  _textEdits.push_back({TextEdit::Kind::Insert, std::string(text)});
 }
 
 void Input::SetTouch(std::int64_t id, TouchPhase phase, Vector2 position) {

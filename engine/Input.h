@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vector2.h"
@@ -15,6 +17,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vector2 position;
   Vector2 delta;
+};
+
+// One step of typing: characters (UTF-8) added at the end of the text, or
+// the last character taken back.
+struct TextEdit {
+  enum class Kind { Insert, Erase };
+  Kind kind = Kind::Insert;
+  std::string text;
+
+  bool operator==(const TextEdit&) const = default;
 };
 
 // What the player did this frame. The backend fills it before the frame runs.
@@ -33,12 +45,18 @@ class Input {
   // Escape on the desktop, the back key on phones.
   bool BackPressed() const { return _backPressed; }
 
+  // What was typed this frame, in order; backends deliver typing only while
+  // the platform's text input is on.
+  const std::vector<TextEdit>& TextEdits() const { return _textEdits; }
+
   // Backend side: start a new frame of input, keeping held fingers and the button.
   void BeginFrame();
   void SetTouch(std::int64_t id, TouchPhase phase, Vector2 position);
   void SetMouse(Vector2 position);
   void SetMouseButton(bool held);
   void PressBack() { _backPressed = true; }
+  void Type(std::string_view text);
+  void EraseTyped() { _textEdits.push_back({TextEdit::Kind::Erase, {}}); }
 
  private:
   std::vector<Touch> _touches;
@@ -48,6 +66,7 @@ class Input {
   bool _mousePresent = false;
   Vector2 _mousePosition;
   bool _backPressed = false;
+  std::vector<TextEdit> _textEdits;
 };
 
 }  // namespace engine

@@ -59,6 +59,12 @@ void InputFeed::Apply(Input& input) {
       case Kind::Back:
         input.PressBack();
         break;
+      case Kind::Text:
+        input.Type(event.text);
+        break;
+      case Kind::Erase:
+        input.EraseTyped();
+        break;
     }
   }
 }

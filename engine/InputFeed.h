@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Input.h"
@@ -24,6 +26,9 @@ class InputFeed {
     _queue.push_back({down ? Kind::MouseDown : Kind::MouseUp, 0, position});
   }
   void Back() { _queue.push_back({Kind::Back, 0, {}}); }
+  // Typing, in the order it arrived among the other events.
+  void Text(std::string_view text) { _queue.push_back({Kind::Text, 0, {}, std::string(text)}); }
+  void Erase() { _queue.push_back({Kind::Erase, 0, {}}); }
 
   // Starts the frame's input (Input::BeginFrame) and applies what arrived,
   // keeping back what must wait for the next frame.
@@ -33,11 +38,12 @@ class InputFeed {
   void Clear() { _queue.clear(); }
 
  private:
-  enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, Back };
+  enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, Back, Text, Erase };
   struct Event {
     Kind kind;
     std::int64_t id;
     Vector2 position;
+    std::string text;
   };
 
   std::vector<Event> _queue;

@@ -30,4 +30,17 @@ bool Platform::OpenUrl(std::string_view url) {
   return true;
 }
 
+void Platform::StartTextInput(bool hideInputLine) {
+  if (_textInputActive && _textInputHidesLine == hideInputLine) return;
+  _textInputActive = true;
+  _textInputHidesLine = hideInputLine;
+  if (_textInputHandler) _textInputHandler(true, hideInputLine);
+}
+
+void Platform::StopTextInput() {
+  if (!_textInputActive) return;
+  _textInputActive = false;
+  if (_textInputHandler) _textInputHandler(false, _textInputHidesLine);
+}
+
 }  // namespace engine

@@ -68,6 +68,18 @@ class Platform {
 
   NativeBridge& Native() { return _native; }
 
+  // A text field wants typing: the backend delivers typed text, and phones
+  // raise their on-screen keyboard (without its own copy of the text when
+  // `hideInputLine`). Stopped again when no field wants it.
+  void StartTextInput(bool hideInputLine);
+  void StopTextInput();
+  bool TextInputActive() const { return _textInputActive; }
+  bool TextInputHidesLine() const { return _textInputHidesLine; }
+  // The backend's side of it, called with each change.
+  void SetTextInputHandler(std::function<void(bool active, bool hideInputLine)> handler) {
+    _textInputHandler = std::move(handler);
+  }
+
  private:
   int _screenWidth = 1280;
   int _screenHeight = 720;
@@ -83,6 +95,9 @@ class Platform {
   std::string _systemLanguage = "English";
   std::filesystem::path _dataPath;
   NativeBridge _native;
+  bool _textInputActive = false;
+  bool _textInputHidesLine = false;
+  std::function<void(bool, bool)> _textInputHandler;
 };
 
 }  // namespace engine

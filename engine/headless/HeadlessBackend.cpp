@@ -33,6 +33,14 @@ bool HeadlessBackend::Open(Scene& scene, const BackendOptions& options) {
   return true;
 }
 
+void HeadlessBackend::Type(std::string_view text) {
+  if (_scene && _scene->Platform().TextInputActive()) _input.Text(text);
+}
+
+void HeadlessBackend::EraseTyped() {
+  if (_scene && _scene->Platform().TextInputActive()) _input.Erase();
+}
+
 void HeadlessBackend::Resize(int width, int height) { _resize = {std::max(width, 1), std::max(height, 1)}; }
 
 bool HeadlessBackend::BeginFrame(Scene& scene) {

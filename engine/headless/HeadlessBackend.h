@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/Backend.h"
@@ -57,6 +58,9 @@ class HeadlessBackend : public Backend {
   void MouseDown(Vector2 position) { _input.MouseButton(true, position); }
   void MouseUp(Vector2 position) { _input.MouseButton(false, position); }
   void PressBack() { _input.Back(); }
+  // Typing reaches the game only while its text input is on, as on a device.
+  void Type(std::string_view text);
+  void EraseTyped();
 
   // --- Window and application events ------------------------------------
   void Resize(int width, int height);

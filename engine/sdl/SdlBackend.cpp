@@ -114,6 +114,16 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
 
   engine::Platform& platform = scene.Platform();
   platform.SetSystemLanguage(SystemLanguage());
+  // Typing is delivered only while a field asks for it; on phones starting
+  // it raises the on-screen keyboard.
+  SDL_StopTextInput();
+  platform.SetTextInputHandler([](bool active, bool) {
+    if (active) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  });
   platform.SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Error("Cannot open " + url + ": " + SDL_GetError());
@@ -130,6 +140,7 @@ void SdlBackend::Close(Scene& scene) {
   _physics.Uninstall();
   if (scene.Service<Renderer>() == ActiveRenderer()) scene.SetService<Renderer>(nullptr);
   if (scene.Service<TextRenderer>() == _text.get()) scene.SetService<TextRenderer>(nullptr);
+  scene.Platform().SetTextInputHandler(nullptr);
   Release();
 }
 
@@ -255,8 +266,13 @@ void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
       break;
 
     case SDL_KEYDOWN: {
-      if (event.key.repeat) break;
       const SDL_Scancode key = event.key.keysym.scancode;
+      // Held down, it keeps erasing, as it does everywhere else.
+      if (key == SDL_SCANCODE_BACKSPACE && SDL_IsTextInputActive()) {
+        _input.Erase();
+        break;
+      }
+      if (event.key.repeat) break;
       if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
         _input.Back();
       } else if (key == SDL_SCANCODE_F11 ||
@@ -295,6 +311,10 @@ void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
       if (event.type == SDL_FINGERUP) _input.TouchUp(finger, at);
       break;
     }
+
+    case SDL_TEXTINPUT:
+      if (SDL_IsTextInputActive()) _input.Text(event.text.text);
+      break;
 
     case SDL_RENDER_DEVICE_RESET:
       Log::Error("The graphics device was reset; pictures drawn before may be lost");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/InputFeed.h"
 
@@ -97,6 +99,20 @@ TEST_F(InputFeedTest, BackLastsOneFrame) {
   EXPECT_TRUE(input.BackPressed());
   feed.Apply(input);
   EXPECT_FALSE(input.BackPressed());
+}
+
+TEST_F(InputFeedTest, TypingKeepsItsOrderAndLastsOneFrame) {
+  using engine::TextEdit;
+  feed.Text("Zo");
+  feed.Text("\xC3\xAB");  // pieces of one run of typing are one insertion
+  feed.Erase();
+  feed.Text("e");
+  feed.Apply(input);
+  EXPECT_EQ(input.TextEdits(), (std::vector<TextEdit>{{TextEdit::Kind::Insert, "Zo\xC3\xAB"},
+                                                      {TextEdit::Kind::Erase, ""},
+                                                      {TextEdit::Kind::Insert, "e"}}));
+  feed.Apply(input);
+  EXPECT_TRUE(input.TextEdits().empty());
 }
 
 }  // namespace

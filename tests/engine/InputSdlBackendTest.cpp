@@ -201,6 +201,35 @@ TEST_F(InputSdlBackendTest, EscapeAndThePhonesBackKeyPressBackOnce) {
   EXPECT_FALSE(scene.Input().BackPressed());
 }
 
+TEST_F(InputSdlBackendTest, TypingArrivesOnlyWhileTheGameAsksForIt) {
+  using engine::TextEdit;
+  const auto pushText = [](const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+  };
+  pushText("a");
+  PushKey(SDL_SCANCODE_BACKSPACE);
+  ASSERT_TRUE(Frame());
+  EXPECT_TRUE(scene.Input().TextEdits().empty());
+
+  scene.Platform().StartTextInput(false);
+  pushText("Zo\xC3\xAB");
+  PushKey(SDL_SCANCODE_BACKSPACE);
+  PushKey(SDL_SCANCODE_BACKSPACE, KMOD_NONE, 1);  // held, it goes on erasing
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(scene.Input().TextEdits(), (std::vector<TextEdit>{{TextEdit::Kind::Insert, "Zo\xC3\xAB"},
+                                                              {TextEdit::Kind::Erase, ""},
+                                                              {TextEdit::Kind::Erase, ""}}));
+  EXPECT_FALSE(scene.Input().BackPressed());
+
+  scene.Platform().StopTextInput();
+  pushText("b");
+  ASSERT_TRUE(Frame());
+  EXPECT_TRUE(scene.Input().TextEdits().empty());
+}
+
 TEST_F(InputSdlBackendTest, WindowFocusAndApplicationLifecycleReachTheComponents) {
   scene.CreateObject("watcher").AddComponent<Watcher>(journal);
   ASSERT_TRUE(Frame());

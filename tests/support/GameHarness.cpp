@@ -124,6 +124,16 @@ void GameHarness::PressBack() {
   Frame();
 }
 
+void GameHarness::Type(std::string_view text) {
+  Backend().Type(text);
+  Frame();
+}
+
+void GameHarness::EraseTyped() {
+  Backend().EraseTyped();
+  Frame();
+}
+
 engine::Vector2 GameHarness::ScreenPointOf(const engine::SceneObject& object) {
   toolkit::Root* root = toolkit::Root::Find(Scene());
   if (!root || !root->Camera()) {

@@ -74,6 +74,10 @@ class GameHarness {
   void TouchMove(engine::Vector2 screen, std::int64_t finger = 0);
   void TouchUp(engine::Vector2 screen, std::int64_t finger = 0);
   void PressBack();
+  // Typing on the keyboard, one frame; lost, as on a device, while no text
+  // field has asked for it.
+  void Type(std::string_view text);
+  void EraseTyped();
 
   // Where a scene object's origin is on the screen, through the UI camera.
   engine::Vector2 ScreenPointOf(const engine::SceneObject& object);

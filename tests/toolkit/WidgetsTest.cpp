@@ -273,6 +273,60 @@ TEST_F(WidgetsTest, ATextFieldShowsItsPlaceholderUntilSomethingIsTyped) {
   EXPECT_FLOAT_EQ(label.Alpha(), 1.0f);
 }
 
+TEST_F(WidgetsTest, ASelectedTextFieldTakesTheFramesTypingUntilAPressLandsElsewhere) {
+  auto& field = WidgetAt("field", nullptr, {0, 0}, 300, 60);
+  auto& input = field.Object().AddComponent<toolkit::TextInput>();
+  auto& label = Object("label", &field.Object()).AddComponent<toolkit::LabelWidget>();
+  auto& caret = WidgetAt("caret", &field.Object(), {0, 0}, 4, 40, 0, false);
+  input.Label = label;
+  input.Caret = caret;
+  input.HideInput = true;
+  const auto type = [&](engine::Input& in) {
+    in.Type("Zoe");
+    in.EraseTyped();
+    in.Type("\xC3\xAB!");
+  };
+  Frame(type);
+  EXPECT_EQ(input.Value(), "");  // nobody asked for typing yet
+  EXPECT_FALSE(scene.Platform().TextInputActive());
+  EXPECT_FALSE(caret.Object().ActiveSelf());
+
+  Frame([&](engine::Input& in) { in.SetTouch(1, TouchPhase::Began, Screen(0, 0)); });
+  Frame([&](engine::Input& in) { in.SetTouch(1, TouchPhase::Ended, Screen(0, 0)); });
+  ASSERT_TRUE(input.IsSelected());
+  EXPECT_TRUE(scene.Platform().TextInputActive());
+  EXPECT_TRUE(scene.Platform().TextInputHidesLine());
+  Frame(type);
+  EXPECT_EQ(input.Value(), "Zo\xC3\xAB!");
+  // The caret stands after the text, and blinks.
+  EXPECT_TRUE(caret.Object().ActiveSelf());
+  EXPECT_GT(caret.Object().LocalPosition().x, label.Object().LocalPosition().x + label.Width() / 2.0f);
+  for (int i = 0; i < 35; ++i) Frame();
+  EXPECT_FALSE(caret.Object().ActiveSelf());
+
+  // A press on the field keeps it; one beside it ends the typing.
+  Frame([&](engine::Input& in) { in.SetTouch(2, TouchPhase::Began, Screen(100, 0)); });
+  Frame([&](engine::Input& in) { in.SetTouch(2, TouchPhase::Ended, Screen(100, 0)); });
+  EXPECT_TRUE(input.IsSelected());
+  Frame([&](engine::Input& in) {
+    in.SetMouse(Screen(0, 200));
+    in.SetMouseButton(true);
+  });
+  EXPECT_FALSE(input.IsSelected());
+  EXPECT_FALSE(scene.Platform().TextInputActive());
+  Frame([&](engine::Input& in) {
+    in.SetMouseButton(false);
+    in.Type("lost");
+  });
+  EXPECT_EQ(input.Value(), "Zo\xC3\xAB!");
+
+  // A field that goes away while selected gives the keyboard back.
+  input.SetSelected(true);
+  EXPECT_TRUE(scene.Platform().TextInputActive());
+  field.Object().SetActive(false);
+  EXPECT_FALSE(scene.Platform().TextInputActive());
+}
+
 TEST_F(WidgetsTest, AScrollViewMovesItsContentThroughAFixedViewAndStopsAtTheEnds) {
   engine::SceneObject& viewObject = Object("view");
   auto& panel = viewObject.AddComponent<toolkit::Panel>();
