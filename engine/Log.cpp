@@ -21,7 +21,35 @@ LogState& State() {
   return state;
 }
 
+// Where to cut text so that no UTF-8 sequence is split: at most `limit`.
+std::size_t CutPoint(std::string_view text, std::size_t limit) {
+  if (limit >= text.size()) return text.size();
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+std::string LengthNote(std::size_t bytes) { return "... (" + std::to_string(bytes) + " bytes)"; }
+
 }  // namespace
+
+std::string Log::Excerpt(std::string_view value, std::size_t maxBytes) {
+  const std::size_t end = CutPoint(value, maxBytes);
+  std::string text;
+  text.reserve(end + 16);
+  for (const char c : value.substr(0, end)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    } else {
+      text += c;
+    }
+  }
+  if (end < value.size()) text += LengthNote(value.size());
+  return text;
+}
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -29,7 +57,9 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
-  LogLine line{level, 0.0, 0, std::string(text)};
+  // One runaway value must not flood the log or its readers.
+  LogLine line{level, 0.0, 0, std::string(text.substr(0, CutPoint(text, MaxLineBytes)))};
+  if (line.text.size() < text.size()) line.text += LengthNote(text.size());
   if (state.clock) state.clock(line.time, line.frame);
 
   if (state.echo) {

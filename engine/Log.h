@@ -27,7 +27,15 @@ class Log {
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
+  // A line longer than MaxLineBytes is cut, and its length is shown.
   static void Write(LogLevel level, std::string_view text);
+  static constexpr std::size_t MaxLineBytes = 2000;
+
+  // A value for a message, such as a key or a text read from a file: control
+  // bytes escaped, and a value longer than maxBytes cut at a whole UTF-8
+  // character and ended with "..." and its length ("abc... (5000 bytes)").
+  static std::string Excerpt(std::string_view value, std::size_t maxBytes = MaxExcerptBytes);
+  static constexpr std::size_t MaxExcerptBytes = 80;
 
   static SinkId AddSink(Sink sink);
   static void RemoveSink(SinkId id);
