@@ -294,6 +294,8 @@ void Scene::Step(double unscaledDeltaSeconds) {
   for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->OnEndOfFrame(*this);
   FreeDestroyed();
   CompactLive();
+  // Changes the store could not write yet are tried again between frames.
+  if (_store) _store->RetryWhenDue(_time.UnscaledNow());
   _inFrame = false;
 }
 
@@ -305,6 +307,8 @@ void Scene::SetFocus(bool hasFocus) {
 void Scene::SetPaused(bool paused) {
   _paused = paused;
   ForEachStarted("OnPause", [paused](Component& c) { c.OnPause(paused); });
+  // A paused game may be killed without another word (a phone does).
+  if (paused && _store) _store->RetryPendingWrites();
 }
 
 void Scene::AddSystem(FrameSystem& system, int priority) {

@@ -2,12 +2,46 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
 
 namespace engine {
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string& error) {
-  return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+namespace {
+
+// A file name as a URI path: every byte that could end the path or start a
+// query is percent-encoded.
+std::string FileUri(const std::string& path, std::string_view query) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("/-._~", c) != nullptr) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += Hex[byte >> 4];
+      uri += Hex[byte & 0x0F];
+    }
+  }
+  uri += '?';
+  return uri += query;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string& error,
+                                                     Access access) {
+  switch (access) {
+    case Access::ReadWrite:
+      return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    case Access::ReadOnly:
+      return OpenWith(path, SQLITE_OPEN_READONLY, error);
+    case Access::Immutable:
+      return OpenWith(FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+  }
+  return nullptr;
 }
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory(std::string& error) {

@@ -14,10 +14,19 @@ namespace engine {
 // Owns one SQLite connection.
 class SqliteDatabase {
  public:
-  // Opens the file, creating it when missing. SQLite reads lazily, so a file
-  // that is no database only shows it at the first statement. nullptr, with
-  // the reason in error, when SQLite refuses the file outright.
-  static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string& error);
+  enum class Access {
+    ReadWrite,  // creates the file when missing
+    ReadOnly,   // still needs the shared-memory file of a database in WAL mode
+    // Reads without locks or companion files, for a file in a folder that may
+    // not be written; nothing else may change the file meanwhile.
+    Immutable,
+  };
+
+  // Opens the file. SQLite reads lazily, so a file that is no database only
+  // shows it at the first statement. nullptr, with the reason in error, when
+  // SQLite refuses the file outright.
+  static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string& error,
+                                              Access access = Access::ReadWrite);
   static std::unique_ptr<SqliteDatabase> OpenInMemory(std::string& error);
 
   ~SqliteDatabase();

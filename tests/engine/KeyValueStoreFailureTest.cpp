@@ -19,26 +19,15 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "tests/support/ForkedHelper.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "hickory-store-XXXXXX").string();
-    _path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(_path, error);
-  }
-  const fs::path& Path() const { return _path; }
-
- private:
-  fs::path _path;
-};
+using hickory::testing::ForkedHelper;
+using hickory::testing::TempFolder;
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -49,85 +38,9 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A forked helper process that takes turns with the test through two pipes.
-// It must be started while the test holds no SQLite connection: SQLite's
-// lock bookkeeping does not survive a fork.
-class Helper {
- public:
-  explicit Helper(const std::function<void(Helper&)>& body) {
-    if (pipe(_toChild) != 0 || pipe(_toParent) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      close(_toChild[1]);
-      close(_toParent[0]);
-      body(*this);
-      _exit(0);
-    }
-    close(_toChild[0]);
-    close(_toParent[1]);
-  }
-  ~Helper() {
-    if (_pid > 0 && !_waited) {
-      kill(_pid, SIGKILL);
-      Wait();
-    }
-    if (_pid > 0) {
-      close(_toChild[1]);
-      close(_toParent[0]);
-    }
-  }
-  Helper(const Helper&) = delete;
-  Helper& operator=(const Helper&) = delete;
-
-  bool Started() const { return _pid > 0; }
-
-  // From the child: tell the test one step is done, or wait for its go.
-  void Tell() { Send(_toParent[1]); }
-  bool AwaitTest() { return Receive(_toChild[0]); }
-
-  // From the test.
-  void Go() { Send(_toChild[1]); }
-  bool AwaitHelper() { return Receive(_toParent[0]); }
-
-  // Sends a failure text from the child; the test reads it after Wait.
-  void Fail(const std::string& text) {
-    const std::string line = text + "\n";
-    if (write(_toParent[1], line.data(), line.size()) < 0) _exit(2);
-  }
-  std::string Failures() {
-    std::string text;
-    char buffer[256];
-    ssize_t count;
-    while ((count = read(_toParent[0], buffer, sizeof buffer)) > 0) text.append(buffer, count);
-    return text;
-  }
-
-  int Wait() {
-    int status = 0;
-    waitpid(_pid, &status, 0);
-    _waited = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  static void Send(int fd) {
-    const char byte = '.';
-    if (write(fd, &byte, 1) != 1) _exit(2);
-  }
-  static bool Receive(int fd) {
-    char byte;
-    return read(fd, &byte, 1) == 1;
-  }
-
-  int _toChild[2] = {-1, -1};
-  int _toParent[2] = {-1, -1};
-  pid_t _pid = -1;
-  bool _waited = false;
-};
-
 // Holds a lock on the file from another process until the test lets go.
 // EXCLUSIVE keeps out readers in rollback mode and writers in WAL mode.
-void HoldExclusiveLock(Helper& helper, const fs::path& file) {
+void HoldExclusiveLock(ForkedHelper& helper, const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -172,7 +85,7 @@ class KeyValueStoreFailureTest : public ::testing::Test {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken.string()));
   }
 
-  TempFolder _folder;
+  TempFolder _folder{"hickory-store"};
 };
 
 std::string RandomBytes(std::size_t count) {
@@ -294,25 +207,41 @@ TEST_F(KeyValueStoreFailureTest, CompanionFilesMoveWithTheBrokenFile) {
   ExpectFreshWorkingStore(*store);
 }
 
-TEST_F(KeyValueStoreFailureTest, AStoreLockedByAnotherProcessIsMovedAside) {
+// A file written in rollback mode by another program, which holds its
+// readers out while it writes.
+void MakeRollbackModeStore(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=DELETE;"
+               "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+               " value) WITHOUT ROWID;"
+               "INSERT INTO entries VALUES (CAST('old' AS BLOB), 3, CAST('kept' AS BLOB))",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+// What the file holds for a text key, read by a connection of its own.
+std::string StoredText(const fs::path& file, const std::string& key) {
+  return engine::KeyValueStore::Open(file)->GetString(key, "<absent>");
+}
+
+// A store someone else holds is the child's progress all the same: it is
+// waited for, never set aside, and gets every change made meanwhile.
+TEST_F(KeyValueStoreFailureTest, AStoreAnotherProcessHoldsIsWaitedForAndKeepsEveryChange) {
+  using Access = engine::KeyValueStore::Access;
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> make;
+    bool releasedWhileOpening;
+    Access accessWhileHeld;
+    bool readableWhileHeld;
   };
   const std::vector<Case> cases = {
-      {"store in WAL mode", [this](const fs::path&) { CreateStoreWith("old", "kept"); }},
-      {"database in rollback mode",
-       [](const fs::path& file) {
-         sqlite3* db = nullptr;
-         sqlite3_open(file.c_str(), &db);
-         sqlite3_exec(db,
-                      "PRAGMA journal_mode=DELETE;"
-                      "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                      " value) WITHOUT ROWID;"
-                      "INSERT INTO entries VALUES (CAST('old' AS BLOB), 3, CAST('kept' AS BLOB))",
-                      nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-       }},
+      {"store in WAL mode: readers pass the writer", [this](const fs::path&) { CreateStoreWith("old", "kept"); },
+       false, Access::Writable, true},
+      {"rollback mode, held beyond the wait", MakeRollbackModeStore, false, Access::Unavailable, false},
+      {"rollback mode, let go while opening", MakeRollbackModeStore, true, Access::Writable, true},
   };
 
   for (const Case& c : cases) {
@@ -320,33 +249,58 @@ TEST_F(KeyValueStoreFailureTest, AStoreLockedByAnotherProcessIsMovedAside) {
     fs::remove_all(_folder.Path());
     fs::create_directories(_folder.Path());
     c.make(StoreFile());
-    const std::string oldBytes = ReadBytes(StoreFile());
 
-    Helper locker([this](Helper& self) { HoldExclusiveLock(self, StoreFile()); });
+    const bool releasedWhileOpening = c.releasedWhileOpening;
+    ForkedHelper locker([this, releasedWhileOpening](ForkedHelper& self) {
+      sqlite3* db = nullptr;
+      sqlite3_open(StoreFile().c_str(), &db);
+      if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        self.Fail(std::string("helper could not lock: ") + sqlite3_errmsg(db));
+      }
+      self.Tell();
+      if (releasedWhileOpening) {
+        usleep(300'000);
+      } else {
+        self.AwaitTest();
+      }
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
     ASSERT_TRUE(locker.Started());
     ASSERT_TRUE(locker.AwaitHelper());
 
     engine::LogCapture log;
-    {
-      const auto store = engine::KeyValueStore::Open(StoreFile());
-      const std::vector<fs::path> broken = BrokenFiles();
-      ASSERT_EQ(broken.size(), 1u);
-      EXPECT_TRUE(ReadBytes(broken[0]) == oldBytes) << "the old bytes changed";
-      ExpectOneErrorNaming(log, broken[0]);
-      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "locked"));
-      ExpectFreshWorkingStore(*store);
-    }
+    const auto store = engine::KeyValueStore::Open(StoreFile());
+    EXPECT_EQ(store->CurrentAccess(), c.accessWhileHeld);
+    EXPECT_EQ(store->GetString("old"), c.readableWhileHeld ? "kept" : "");
 
-    locker.Go();
+    store->SetString("won", "cheese");
+    EXPECT_EQ(store->GetString("won"), "cheese") << "a waiting change reads as made";
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    if (!releasedWhileOpening) {
+      EXPECT_EQ(store->PendingWrites(), 1u);
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "another program is using it"));
+      locker.Go();
+    }
     EXPECT_EQ(locker.Wait(), 0);
     EXPECT_EQ(locker.Failures(), "");
-    // The moved store still holds the player's data for whoever looks.
-    EXPECT_EQ(engine::KeyValueStore::Open(BrokenFiles()[0])->GetString("old"), "kept");
+
+    EXPECT_TRUE(store->RetryPendingWrites());
+    EXPECT_EQ(store->CurrentAccess(), Access::Writable);
+    EXPECT_EQ(store->GetString("old"), "kept");
+    EXPECT_EQ(StoredText(StoreFile(), "won"), "cheese");
+    EXPECT_EQ(StoredText(StoreFile(), "old"), "kept");
+    EXPECT_TRUE(BrokenFiles().empty());
   }
 }
 
-TEST_F(KeyValueStoreFailureTest, AWriteWhileAnotherProcessWritesKeepsTheOldValue) {
-  Helper locker([this](Helper& self) {
+// The write that waits goes in before the next one, so the file gets the
+// changes in the order the child made them.
+TEST_F(KeyValueStoreFailureTest, AWriteRefusedWhileAnotherProcessWritesGoesInWithTheNextWrite) {
+  ForkedHelper locker([this](ForkedHelper& self) {
     self.AwaitTest();
     HoldExclusiveLock(self, StoreFile());
   });
@@ -358,42 +312,58 @@ TEST_F(KeyValueStoreFailureTest, AWriteWhileAnotherProcessWritesKeepsTheOldValue
   ASSERT_TRUE(locker.AwaitHelper());
 
   engine::LogCapture log;
-  store->SetString("old", "lost");
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not write \"old\""));
-  EXPECT_EQ(store->GetString("old"), "kept");
+  store->SetString("old", "eaten");
+  store->AddInt("count", 2);
+  EXPECT_EQ(store->GetString("old"), "eaten");
+  EXPECT_EQ(store->GetInt("count"), 2);
+  EXPECT_EQ(store->PendingWrites(), 2u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "the reason is said once";
 
   locker.Go();
   EXPECT_EQ(locker.Wait(), 0);
-  store->SetString("old", "new");
-  EXPECT_EQ(store->GetString("old"), "new");
+  store->SetString("old", "eaten again");
+  store->AddInt("count", 1);
+  EXPECT_EQ(store->PendingWrites(), 0u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "keeps changes again"));
+
+  const auto reopened = engine::KeyValueStore::Open(StoreFile());
+  EXPECT_EQ(reopened->GetString("old"), "eaten again");
+  EXPECT_EQ(reopened->GetInt("count"), 3);
 }
 
 // A full disk, made by a file size limit in a child process.
-TEST_F(KeyValueStoreFailureTest, AWriteOnAFullDiskKeepsTheOldValue) {
-  Helper writer([this](Helper& self) {
+TEST_F(KeyValueStoreFailureTest, AWriteOnAFullDiskWaitsUntilThereIsSpace) {
+  const std::string big(100000, 'x');
+  ForkedHelper writer([&](ForkedHelper& self) {
     signal(SIGXFSZ, SIG_IGN);
     engine::Log::SetEchoToStderr(false);
-    const auto store = engine::KeyValueStore::Open(StoreFile());
-    store->SetString("small", "old");
-    store->SetString("big", "old");
-
-    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-    const auto walSize = fs::file_size(StoreFile().string() + "-wal");
-    const rlimit full{walSize, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &full);
-
     engine::LogCapture log;
-    store->SetString("big", std::string(100000, 'x'));
-    if (!log.Contains(engine::LogLevel::Error, "could not write \"big\"")) {
-      self.Fail("the failed write was not logged");
-    }
-    if (store->GetString("big") != "old") self.Fail("big lost its old value");
-    if (store->GetString("small") != "old") self.Fail("small lost its value");
+    {
+      const auto store = engine::KeyValueStore::Open(StoreFile());
+      store->SetString("small", "old");
+      store->SetString("big", "old");
 
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    store->SetString("big", "new");
-    if (store->GetString("big") != "new") self.Fail("the store did not recover");
+      const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+      const auto walSize = fs::file_size(StoreFile().string() + "-wal");
+      const rlimit full{walSize, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &full);
+
+      store->SetString("big", big);
+      if (store->GetString("big") != big) self.Fail("the waiting value does not read");
+      if (store->GetString("small") != "old") self.Fail("small lost its value");
+      if (store->PendingWrites() != 1) self.Fail("the write does not wait");
+      if (store->RetryPendingWrites()) self.Fail("the retry claims success on a full disk");
+      if (log.Count(engine::LogLevel::Error) != 0) self.Fail("a waiting write was called an error");
+
+      setrlimit(RLIMIT_FSIZE, &unlimited);
+      if (!store->RetryPendingWrites()) self.Fail("the store did not write once there was space");
+
+      // Refused up to the end: the loss is said, not kept quiet.
+      setrlimit(RLIMIT_FSIZE, &full);
+      store->SetString("late", big);
+    }
+    if (!log.Contains(engine::LogLevel::Error, "are lost (\"late\")")) self.Fail("the loss was not said");
   });
   ASSERT_TRUE(writer.Started());
   EXPECT_EQ(writer.Wait(), 0);
@@ -403,38 +373,114 @@ TEST_F(KeyValueStoreFailureTest, AWriteOnAFullDiskKeepsTheOldValue) {
   const auto store = engine::KeyValueStore::Open(StoreFile());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(store->GetString("small"), "old");
-  EXPECT_EQ(store->GetString("big"), "new");
+  EXPECT_EQ(store->GetString("big"), big);
+  EXPECT_FALSE(store->HasKey("late"));
 }
 
-// Runs in a child that gives up root, since root may write any file.
-TEST_F(KeyValueStoreFailureTest, AReadOnlyStoreServesItsEntriesAndRefusesWrites) {
+// No room even for the files SQLite keeps beside a store in WAL mode: the
+// store is read without them, and written once there is room again.
+TEST_F(KeyValueStoreFailureTest, AFullDiskAtOpeningShowsTheStoreReadOnlyUntilThereIsSpace) {
+  CreateStoreWith("old", "kept");
+  ASSERT_FALSE(fs::exists(StoreFile().string() + "-shm"));
+
+  ForkedHelper reader([this](ForkedHelper& self) {
+    signal(SIGXFSZ, SIG_IGN);
+    engine::Log::SetEchoToStderr(false);
+    const rlimit full{1, RLIM_INFINITY};
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+
+    engine::LogCapture log;
+    const auto store = engine::KeyValueStore::Open(StoreFile());
+    if (store->CurrentAccess() != engine::KeyValueStore::Access::ReadOnly) self.Fail("not read-only");
+    if (store->GetString("old") != "kept") self.Fail("the stored entry was not read");
+    if (log.Count(engine::LogLevel::Error) != 0) self.Fail("opening logged an error");
+    if (log.Count(engine::LogLevel::Warning) != 1) self.Fail("the reason was not said once");
+
+    // Written over and over while it waits, a key waits once.
+    for (int i = 1; i <= 50; ++i) store->SetInt("shelf", i);
+    store->AddInt("eaten", 1);
+    if (store->GetInt("shelf") != 50 || store->GetInt("eaten") != 1) self.Fail("waiting values do not read");
+    if (store->PendingWrites() != 2) self.Fail("repeated writes pile up");
+    if (log.Count(engine::LogLevel::Warning) != 1) self.Fail("each refused write said it again");
+
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    if (!store->RetryPendingWrites()) self.Fail("the store did not write once there was space");
+    if (store->CurrentAccess() != engine::KeyValueStore::Access::Writable) self.Fail("still read-only");
+  });
+  ASSERT_TRUE(reader.Started());
+  EXPECT_EQ(reader.Wait(), 0);
+  EXPECT_EQ(reader.Failures(), "");
+
+  EXPECT_TRUE(BrokenFiles().empty());
+  const auto store = engine::KeyValueStore::Open(StoreFile());
+  EXPECT_EQ(store->GetString("old"), "kept");
+  EXPECT_EQ(store->GetInt("shelf"), 50);
+  EXPECT_EQ(store->GetInt("eaten"), 1);
+}
+
+// The child gives up root, since root may write any folder; the test gives
+// it the folder once it has shown the store.
+TEST_F(KeyValueStoreFailureTest, AReadOnlyFolderShowsTheProgressAndKeepsChangesOncePermissionReturns) {
   constexpr int Skipped = 77;
   constexpr uid_t Nobody = 65534;
+  constexpr gid_t NoGroup = 65534;
   CreateStoreWith("old", "kept");
-  fs::permissions(_folder.Path(), fs::perms::all);
-  fs::permissions(StoreFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(_folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
 
-  Helper reader([this](Helper& self) {
-    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(Skipped);
+  ForkedHelper reader([this](ForkedHelper& self) {
+    if (geteuid() == 0 && (setgid(NoGroup) != 0 || setuid(Nobody) != 0)) _exit(Skipped);
+    if (access(_folder.Path().c_str(), W_OK) == 0) _exit(Skipped);
     engine::Log::SetEchoToStderr(false);
     engine::LogCapture log;
     const auto store = engine::KeyValueStore::Open(StoreFile());
+    if (store->CurrentAccess() != engine::KeyValueStore::Access::ReadOnly) self.Fail("not read-only");
     if (store->GetString("old") != "kept") self.Fail("the stored entry was not read");
     if (log.Count(engine::LogLevel::Error) != 0) self.Fail("opening logged an error");
-    if (!log.Contains(engine::LogLevel::Warning, "read-only")) self.Fail("no read-only warning");
+    if (!log.Contains(engine::LogLevel::Warning, "it may not be written")) self.Fail("no clear warning");
 
-    store->SetString("old", "lost");
-    if (!log.Contains(engine::LogLevel::Error, "could not write \"old\"")) {
-      self.Fail("the failed write was not logged");
-    }
-    if (store->GetString("old") != "kept") self.Fail("the old value was not kept");
+    store->SetString("old", "new");
+    if (store->GetString("old") != "new") self.Fail("the waiting value does not read");
+    if (store->RetryPendingWrites()) self.Fail("the retry claims success without permission");
+
+    self.Tell();
+    self.AwaitTest();
+    if (!store->RetryPendingWrites()) self.Fail("the store did not write once it was allowed");
   });
   ASSERT_TRUE(reader.Started());
+  if (reader.AwaitHelper()) {
+    ASSERT_EQ(chown(_folder.Path().c_str(), Nobody, NoGroup), 0);
+    for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+      ASSERT_EQ(chown(entry.path().c_str(), Nobody, NoGroup), 0);
+    }
+    reader.Go();
+  }
   const int code = reader.Wait();
   if (code == Skipped) GTEST_SKIP() << "cannot give up root here";
   EXPECT_EQ(code, 0);
   EXPECT_EQ(reader.Failures(), "");
   EXPECT_TRUE(BrokenFiles().empty());
+  EXPECT_EQ(StoredText(StoreFile(), "old"), "new");
+}
+
+TEST_F(KeyValueStoreFailureTest, TwoProcessesAddingToOneEntryLoseNothing) {
+  constexpr int Additions = 300;
+  const auto adder = [this](ForkedHelper& self) {
+    engine::Log::SetEchoToStderr(false);
+    self.AwaitTest();
+    const auto store = engine::KeyValueStore::Open(StoreFile());
+    for (int i = 0; i < Additions; ++i) store->AddInt("count", 1);
+  };
+  engine::KeyValueStore::Open(StoreFile())->SetInt("count", 0);
+  ForkedHelper first(adder);
+  ForkedHelper second(adder);
+  ASSERT_TRUE(first.Started() && second.Started());
+  first.Go();
+  second.Go();
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(engine::KeyValueStore::Open(StoreFile())->GetInt("count"), 2 * Additions);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,68 @@ TEST_F(KeyValueStoreTest, CreatesMissingFolders) {
   EXPECT_EQ(engine::KeyValueStore::Open(file)->GetInt("x"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+// Each step, then what the keys read: the same in the file as in memory.
+struct AdditionStep {
+  std::function<void(engine::KeyValueStore&)> change;
+  const char* key;
+  std::int32_t reads;
+};
+
+const std::vector<AdditionStep>& AdditionSteps() {
+  constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+  static const std::vector<AdditionStep> steps = {
+      {[](engine::KeyValueStore& s) { s.AddInt("absent", 2); }, "absent", 2},
+      {[](engine::KeyValueStore& s) { s.SetInt("count", 5); }, "count", 5},
+      {[](engine::KeyValueStore& s) { s.AddInt("count", -7); }, "count", -2},
+      {[](engine::KeyValueStore& s) { s.SetString("text", "9"); }, "text", -1},
+      {[](engine::KeyValueStore& s) { s.AddInt("text", 4); }, "text", 4},
+      {[](engine::KeyValueStore& s) { s.SetInt("top", Max - 1); }, "top", Max - 1},
+      {[](engine::KeyValueStore& s) { s.AddInt("top", 5); }, "top", Max},
+      {[](engine::KeyValueStore& s) { s.AddInt("bottom", Min); }, "bottom", Min},
+      {[](engine::KeyValueStore& s) { s.AddInt("bottom", -1); }, "bottom", Min},
+      {[](engine::KeyValueStore& s) { s.DeleteKey("count"); }, "count", -1},
+      {[](engine::KeyValueStore& s) { s.AddInt("count", 1); }, "count", 1},
+  };
+  return steps;
+}
+
+void ExpectAdditionResults(const engine::KeyValueStore& store) {
+  std::map<std::string, std::int32_t> last;
+  for (const AdditionStep& step : AdditionSteps()) last[step.key] = step.reads;
+  for (const auto& [key, value] : last) EXPECT_EQ(store.GetInt(key, -1), value) << key;
+}
+
+TEST_F(KeyValueStoreTest, AddingStopsAtTheEndsOfTheRangeAndCountsOtherKindsFromZero) {
+  const auto store = OpenStore();
+  for (const AdditionStep& step : AdditionSteps()) {
+    step.change(*store);
+    EXPECT_EQ(store->GetInt(step.key, -1), step.reads) << step.key;
+  }
+  ExpectAdditionResults(*OpenStore());
+}
+
+// While another connection holds the write lock the changes wait in memory;
+// what they read then is what the file holds once they are written.
+TEST_F(KeyValueStoreTest, ChangesThatWaitReadAsTheFileWillHoldThem) {
+  const auto store = OpenStore();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  for (const AdditionStep& step : AdditionSteps()) {
+    step.change(*store);
+    EXPECT_EQ(store->GetInt(step.key, -1), step.reads) << step.key;
+  }
+  EXPECT_GT(store->PendingWrites(), 0u);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->RetryPendingWrites());
+  ExpectAdditionResults(*store);
+  ExpectAdditionResults(*OpenStore());
 }
 
 TEST(KeyValueStoreInMemory, WorksWithoutAFile) {
