@@ -1,8 +1,5 @@
 #include "hickory/OptionsProvider.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace hickory {
 
@@ -50,12 +47,9 @@ int OptionsProvider::GetCheeseCountOnShelf(int shelf) const {
 }
 
 void OptionsProvider::ChangeCheeseCountOnShelf(int shelf, int deltaCheese) {
-  // Overflowing an int is undefined behaviour; the count stops at the ends
-  // of its range instead.
-  const std::int64_t sum = std::int64_t{GetCheeseCountOnShelf(shelf)} + deltaCheese;
-  const std::int64_t clamped = std::clamp<std::int64_t>(
-      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-  Save(GetShelfName(shelf), static_cast<std::int32_t>(clamped));
+  // The store adds, so a second copy of the game changing the same shelf
+  // loses nothing; the count stops at the ends of its range.
+  AddToInt(GetShelfName(shelf), deltaCheese);
 }
 
 }  // namespace hickory

@@ -9,6 +9,8 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "hickory/OptionsProvider.h"
+#include "tests/support/ForkedHelper.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -110,6 +112,37 @@ TEST(OptionsProviderRestart, OptionsSurviveARestart) {
     EXPECT_FALSE(options.IsFirstCheese());
   }
   fs::remove_all(folder);
+}
+
+// Two copies of the game on one store: every cheese and every start counts.
+TEST(OptionsProviderTwoCopies, ChangingOneShelfAtOnceLosesNothing) {
+  constexpr int Rounds = 150;
+  hickory::testing::TempFolder folder("hickory-options");
+  const fs::path file = folder.Path() / "options.db";
+  const auto play = [&file](hickory::testing::ForkedHelper& self) {
+    engine::Log::SetEchoToStderr(false);
+    self.AwaitTest();
+    const auto store = engine::KeyValueStore::Open(file);
+    OptionsProvider options(*store);
+    options.IncrementLaunchCount();
+    for (int i = 0; i < Rounds; ++i) {
+      options.ChangeCheeseCountOnShelf(2, 2);
+      options.ChangeCheeseCountOnShelf(2, -1);
+    }
+  };
+  hickory::testing::ForkedHelper first(play);
+  hickory::testing::ForkedHelper second(play);
+  ASSERT_TRUE(first.Started() && second.Started());
+  first.Go();
+  second.Go();
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_EQ(second.Wait(), 0);
+
+  const auto store = engine::KeyValueStore::Open(file);
+  OptionsProvider options(*store);
+  EXPECT_EQ(options.GetCheeseCountOnShelf(2), 2 * Rounds);
+  EXPECT_EQ(options.LaunchCount(), 2);
+  EXPECT_EQ(store->GetString("Shelf2CheeseCountType"), "Int");
 }
 
 }  // namespace

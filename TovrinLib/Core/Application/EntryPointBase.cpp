@@ -35,7 +35,7 @@ void EntryPointBase::OnCreate() {
   engine::Platform& platform = Scene().Platform();
   platform.SetTargetFrameRate(kTargetFrameRate);
 
-  if (Options) Options->SetLaunchCount(Options->LaunchCount() + 1);
+  if (Options) Options->IncrementLaunchCount();
 
   // No page shows until navigation shows one.
   _allPages.clear();

@@ -1,6 +1,8 @@
 #include "TovrinLib/Core/LocalStorage/OptionsProviderBase.h"
 
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "TovrinLib/Core/LocalStorage/LegacyDateTimeParser.h"
 #include "engine/Log.h"
@@ -92,6 +94,8 @@ std::int32_t OptionsProviderBase::LaunchCount() const {
 
 void OptionsProviderBase::SetLaunchCount(std::int32_t value) { Save(LaunchCountName, value); }
 
+void OptionsProviderBase::IncrementLaunchCount() { AddToInt(LaunchCountName, 1); }
+
 bool OptionsProviderBase::MbRateWasShowed() const {
   return GetValueOrDefaultAs<bool>(MbRateWasShowedName, false);
 }
@@ -157,7 +161,7 @@ OptionValue OptionsProviderBase::GetValueOrDefault(std::string_view propertyName
   }
   if (kind == DateTimeType) return LoadDateTime(propertyName);
 
-  engine::Log::Error("GetValueOrDefault: typeName " + kind + " is not suported.");
+  engine::Log::Error("GetValueOrDefault: typeName " + engine::Log::Excerpt(kind) + " is not suported.");
   return defaultValue;
 }
 
@@ -170,37 +174,48 @@ std::string OptionsProviderBase::TypeKey(std::string_view propertyName) {
 }
 
 void OptionsProviderBase::SaveInt(std::string_view propertyName, std::int32_t value) {
-  _store.SetInt(PropKey(propertyName), value);
-  SaveKindAndFlush(propertyName, IntType);
+  SaveEntry(propertyName, engine::KeyValueStore::Change::SetInt(PropKey(propertyName), value), IntType);
 }
 
 void OptionsProviderBase::SaveFloat(std::string_view propertyName, float value) {
-  _store.SetFloat(PropKey(propertyName), value);
-  SaveKindAndFlush(propertyName, FloatType);
+  SaveEntry(propertyName, engine::KeyValueStore::Change::SetFloat(PropKey(propertyName), value),
+            FloatType);
 }
 
 void OptionsProviderBase::SaveString(std::string_view propertyName, std::string_view value) {
-  _store.SetString(PropKey(propertyName), value);
-  SaveKindAndFlush(propertyName, StringType);
+  SaveEntry(propertyName, engine::KeyValueStore::Change::SetString(PropKey(propertyName), value),
+            StringType);
 }
 
 void OptionsProviderBase::SaveBoolean(std::string_view propertyName, bool value) {
-  _store.SetInt(PropKey(propertyName), value ? 1 : 0);
-  SaveKindAndFlush(propertyName, BooleanType);
+  SaveEntry(propertyName, engine::KeyValueStore::Change::SetInt(PropKey(propertyName), value ? 1 : 0),
+            BooleanType);
 }
 
 void OptionsProviderBase::SaveChar(std::string_view propertyName, char16_t value) {
-  _store.SetString(PropKey(propertyName), EncodeCodeUnit(value));
-  SaveKindAndFlush(propertyName, CharType);
+  SaveEntry(propertyName,
+            engine::KeyValueStore::Change::SetString(PropKey(propertyName), EncodeCodeUnit(value)),
+            CharType);
 }
 
 void OptionsProviderBase::SaveDateTime(std::string_view propertyName, const DateTime& value) {
-  _store.SetString(PropKey(propertyName), value.ToRoundTripString());
-  SaveKindAndFlush(propertyName, DateTimeType);
+  SaveEntry(propertyName,
+            engine::KeyValueStore::Change::SetString(PropKey(propertyName), value.ToRoundTripString()),
+            DateTimeType);
 }
 
-void OptionsProviderBase::SaveKindAndFlush(std::string_view propertyName, std::string_view kind) {
-  _store.SetString(TypeKey(propertyName), kind);
+void OptionsProviderBase::AddToInt(std::string_view propertyName, std::int32_t delta) {
+  SaveEntry(propertyName, engine::KeyValueStore::Change::AddInt(PropKey(propertyName), delta), IntType);
+}
+
+void OptionsProviderBase::SaveEntry(std::string_view propertyName,
+                                    engine::KeyValueStore::Change value, std::string_view kind) {
+  // Value first, kind last, in one transaction: the option is never seen
+  // half written, not even by a second copy of the game.
+  std::vector<engine::KeyValueStore::Change> changes;
+  changes.push_back(std::move(value));
+  changes.push_back(engine::KeyValueStore::Change::SetString(TypeKey(propertyName), kind));
+  _store.Write(std::move(changes));
   _store.Save();
 }
 
@@ -231,15 +246,15 @@ DateTime OptionsProviderBase::LoadDateTime(std::string_view propertyName) const 
   if (const std::optional<DateTime> exact = DateTime::ParseRoundTrip(text)) return *exact;
 
   if (const std::optional<DateTime> legacy = LegacyDateTimeParser::Parse(text)) {
-    engine::Log::Warning("Loaded legacy DateTime \u201C" + text + "\u201D for key " +
-                         std::string(propertyName));
+    engine::Log::Warning("Loaded legacy DateTime \u201C" + engine::Log::Excerpt(text) +
+                         "\u201D for key " + engine::Log::Excerpt(propertyName));
     return *legacy;
   }
 
   // The stored text stays as it is: whoever looks at the store later still
   // sees what was there.
-  engine::Log::Warning("Couldn\u2019t parse DateTime \u201C" + text + "\u201D for key " +
-                       std::string(propertyName) + ", returning now()");
+  engine::Log::Warning("Couldn\u2019t parse DateTime \u201C" + engine::Log::Excerpt(text) +
+                       "\u201D for key " + engine::Log::Excerpt(propertyName) + ", returning now()");
   return DateTime::Now();
 }
 

@@ -39,6 +39,9 @@ class OptionsProviderBase {
 
   std::int32_t LaunchCount() const;
   void SetLaunchCount(std::int32_t value);
+  // One more start, counted in the store itself so that two copies of the
+  // game starting at once both count; it stops at the largest count.
+  void IncrementLaunchCount();
 
   bool MbRateWasShowed() const;
   void SetMbRateWasShowed(bool value);
@@ -77,6 +80,11 @@ class OptionsProviderBase {
     return defaultValue;
   }
 
+  // Adds to an Int option in the store itself, in one transaction with its
+  // kind, stopping at the ends of the 32-bit range; an absent option, or one
+  // of another kind, counts from 0.
+  void AddToInt(std::string_view propertyName, std::int32_t delta);
+
   static std::string PropKey(std::string_view propertyName);
   static std::string TypeKey(std::string_view propertyName);
 
@@ -92,8 +100,9 @@ class OptionsProviderBase {
   void SaveBoolean(std::string_view propertyName, bool value);
   void SaveChar(std::string_view propertyName, char16_t value);
 
-  // The kind entry goes last: an option is whole only once both are there.
-  void SaveKindAndFlush(std::string_view propertyName, std::string_view kind);
+  // The value entry and the kind entry, written together.
+  void SaveEntry(std::string_view propertyName, engine::KeyValueStore::Change value,
+                 std::string_view kind);
 
   std::int32_t LoadInt(std::string_view propertyName) const;
   float LoadFloat(std::string_view propertyName) const;

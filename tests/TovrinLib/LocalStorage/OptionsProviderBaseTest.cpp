@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,17 @@ TEST_F(OptionsProviderBaseTest, AFreshStoreReadsTheDefaults) {
   // Reading wrote nothing.
   EXPECT_FALSE(_store->HasKey("LaunchCountValue"));
   EXPECT_FALSE(_store->HasKey("LaunchCountType"));
+}
+
+TEST_F(OptionsProviderBaseTest, TheLaunchCountRisesByOneAndStopsAtItsLargestValue) {
+  _options.IncrementLaunchCount();
+  _options.IncrementLaunchCount();
+  EXPECT_EQ(_options.LaunchCount(), 2);
+  EXPECT_EQ(_store->GetString("LaunchCountType"), "Int");
+
+  _options.SetLaunchCount(std::numeric_limits<std::int32_t>::max());
+  _options.IncrementLaunchCount();
+  EXPECT_EQ(_options.LaunchCount(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(OptionsProviderBaseTest, AnOptionIsTwoEntries) {
