@@ -737,8 +737,15 @@ void TimeGamePageBase::OnDragAndDropMode() {
 }
 
 void TimeGamePageBase::SubscribeItem() {
-  if (!DraggableObject || _draggableObjectEvents) return;
+  if (!DraggableObject) return;
   toolkit::TouchListener& listener = toolkit::TouchListener::Get(DraggableObject->Object());
+  _draggableObjectEvents = listener;
+  // Rooms with an item per task hand over a new one each time; each gets the handlers once.
+  std::erase_if(_subscribedItems, [](const engine::Ref<toolkit::TouchListener>& item) { return item.IsEmpty(); });
+  if (std::any_of(_subscribedItems.begin(), _subscribedItems.end(),
+                  [&listener](const engine::Ref<toolkit::TouchListener>& item) { return item.Get() == &listener; })) {
+    return;
+  }
   const engine::Ref<TimeGamePageBase> self(this);
   _itemDragListener = listener.Drag.Add([self](engine::SceneObject& go, engine::Vector2 delta) {
     if (self) self->OnDragObject(go, delta);
@@ -746,7 +753,7 @@ void TimeGamePageBase::SubscribeItem() {
   _itemPressListener = listener.Press.Add([self](engine::SceneObject& go, bool state) {
     if (self) self->OnItemPressed(go, state);
   });
-  _draggableObjectEvents = listener;
+  _subscribedItems.emplace_back(listener);
 }
 
 void TimeGamePageBase::OnItemPressed(engine::SceneObject& go, bool state) {

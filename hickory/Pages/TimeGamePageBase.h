@@ -223,6 +223,8 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   engine::Ref<tovrin::Storyboard> _zoomInAnimation;
   engine::Ref<tovrin::Storyboard> _zoomOutAnimation;
   engine::Ref<toolkit::TouchListener> _draggableObjectEvents;
+  // Every item that has the drag and press handlers.
+  std::vector<engine::Ref<toolkit::TouchListener>> _subscribedItems;
   engine::Vector3 _gameLayoutLocalPosition;
   engine::Ref<tovrin::DispatcherTimer> _pantryNavigateDelay;
   engine::Ref<tovrin::DispatcherTimer> _firstIntroTimer;

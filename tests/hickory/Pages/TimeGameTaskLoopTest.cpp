@@ -12,10 +12,12 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
+#include "hickory/DraggableObject.h"
 #include "hickory/OptionsProvider.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/TimeGamePageBase.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
+#include "toolkit/TouchListener.h"
 
 namespace {
 
@@ -423,3 +425,28 @@ TEST_F(TaskLoop, TheHintTimerRunsOnlyWhileTheMinuteHandIsLockedAndTheHintIsDue) 
 }
 
 }  // namespace
+
+// A room with an item per task (coins, batteries) hands the page a new item each time.
+TEST(TaskLoopItems, EveryItemOfAVisitIsDraggedAndNoneTwiceOver) {
+  engine::Scene scene{1};
+  scene.Platform().SetScreen(kScreenWidth, kScreenHeight);
+  auto& room = scene.CreateObject("Room").AddComponent<TestRoom>();
+  room.DefaultScale = 1.0f;
+  auto item = [&](const char* name) -> hickory::DraggableObject& {
+    return scene.CreateObject(name).AddComponent<hickory::DraggableObject>();
+  };
+  hickory::DraggableObject& first = item("First");
+  hickory::DraggableObject& second = item("Second");
+  scene.Step(1.0 / 60.0);
+
+  // The first item again stands for the next visit.
+  for (hickory::DraggableObject* current : {&first, &second, &first}) {
+    room.DraggableObject = *current;
+    room.OnDragAndDropMode();
+    engine::SceneObject& object = current->Object();
+    const float before = object.LocalPosition().x;
+    // A small drag, well inside the screen: a world unit is 300 pixels here.
+    toolkit::TouchListener::Get(object).Drag.Raise(object, engine::Vector2{0.1f, 0.0f});
+    EXPECT_NEAR(object.LocalPosition().x, before + 0.1f, 1e-5) << object.Name();
+  }
+}
