@@ -5,15 +5,24 @@ namespace toolkit {
 Atlas::Atlas(std::string name, std::shared_ptr<engine::Texture> texture)
     : _name(std::move(name)), _texture(std::move(texture)) {}
 
+void Atlas::SetTexture(std::shared_ptr<engine::Texture> texture) {
+  if (texture == _texture) return;
+  _texture = std::move(texture);
+  for (engine::Sprite& sprite : _sprites) sprite.texture = _texture;
+  ++_version;
+}
+
 void Atlas::AddSprite(engine::Sprite sprite) {
   sprite.texture = _texture;
   const auto found = _byName.find(sprite.name);
   if (found != _byName.end()) {
     _sprites[found->second] = std::move(sprite);
+    ++_version;
     return;
   }
   _byName.emplace(sprite.name, _sprites.size());
   _sprites.push_back(std::move(sprite));
+  ++_version;
 }
 
 const engine::Sprite* Atlas::Find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,12 +15,24 @@ namespace toolkit {
 
 // One picture cut into named sprites. Sprite widgets share an atlas
 // (std::shared_ptr) and name the sprite they show.
+//
+// The atlas keeps its identity and its sprites while its picture comes and
+// goes: a page gives it the texture when it is shown and takes it back when it
+// is hidden, and every widget and component that holds the atlas shows the
+// picture again without being told. Without a texture the sprites keep their
+// places and sizes, so layouts are built before the picture is loaded.
 class Atlas {
  public:
   Atlas(std::string name, std::shared_ptr<engine::Texture> texture);
 
   const std::string& Name() const { return _name; }
   const std::shared_ptr<engine::Texture>& Texture() const { return _texture; }
+  bool IsLoaded() const { return _texture != nullptr; }
+
+  // Every sprite shows `texture` from now on (null: the picture is let go).
+  void SetTexture(std::shared_ptr<engine::Texture> texture);
+  // Changes whenever the texture does; widgets rebuild what they drew from it.
+  std::uint64_t Version() const { return _version; }
 
   // The sprite's texture becomes the atlas's. A second sprite of the same
   // name replaces the first in place.
@@ -42,6 +55,7 @@ class Atlas {
   std::shared_ptr<engine::Texture> _texture;
   std::vector<engine::Sprite> _sprites;
   std::unordered_map<std::string, std::size_t> _byName;
+  std::uint64_t _version = 1;
 };
 
 }  // namespace toolkit

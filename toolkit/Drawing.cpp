@@ -92,7 +92,8 @@ void Drawing::Build(engine::DrawList& list) {
     if (panel.clip && (panel.clip->width <= 0.0f || panel.clip->height <= 0.0f)) continue;
 
     const WidgetGeometry& geometry = widget.Geometry();
-    if (!geometry.texture || geometry.texture->Empty() || geometry.corners.empty()) continue;
+    const std::shared_ptr<engine::Texture> texture = geometry.texture.lock();
+    if (!texture || texture->Empty() || geometry.corners.empty()) continue;
 
     const engine::Matrix4 toPixels = toScreen * widget.Object().LocalToWorld();
     const engine::Color32 tint = engine::Color32::From(color);
@@ -105,7 +106,7 @@ void Drawing::Build(engine::DrawList& list) {
         quad[k].color = tint;
         quad[k].uv = c.uv;
       }
-      list.AddQuad(geometry.texture.get(), quad);
+      list.AddQuad(texture.get(), quad);
     }
   }
 }

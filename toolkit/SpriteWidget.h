@@ -40,6 +40,7 @@ class SpriteWidget : public Widget {
 
  protected:
   void Fill(WidgetGeometry& geometry) override;
+  std::uint64_t SourceVersion() const override { return _atlas ? _atlas->Version() : 0; }
 
  private:
   void WarnIfMissing() const;

@@ -45,10 +45,12 @@ std::array<engine::Vector3, 4> Widget::WorldCorners() const {
 }
 
 const WidgetGeometry& Widget::Geometry() {
-  if (_builtVersion != _version) {
+  const std::uint64_t source = SourceVersion();
+  if (_builtVersion != _version || _builtSourceVersion != source) {
     _geometry.Clear();
     Fill(_geometry);
     _builtVersion = _version;
+    _builtSourceVersion = source;
   }
   return _geometry;
 }

@@ -61,6 +61,10 @@ class Widget : public engine::Component {
   // Fills `geometry` (already cleared) with this widget's quads.
   virtual void Fill(WidgetGeometry& geometry) = 0;
 
+  // A count that changes when what the widget draws from changes on its own
+  // (an atlas whose picture was loaded or let go).
+  virtual std::uint64_t SourceVersion() const { return 0; }
+
   // The rectangle that the pivot places: x, y of the lower-left corner in the
   // object's own space, and the size.
   engine::Vector2 RectMin() const;
@@ -74,6 +78,7 @@ class Widget : public engine::Component {
 
   std::uint64_t _version = 1;
   std::uint64_t _builtVersion = 0;
+  std::uint64_t _builtSourceVersion = 0;
   WidgetGeometry _geometry;
 };
 

@@ -16,7 +16,9 @@ struct WidgetGeometry {
     engine::Vector2 uv;  // top-left origin, as engine::Vertex takes it
   };
 
-  std::shared_ptr<engine::Texture> texture;
+  // Held by what the widget draws from (its atlas, its own texture), not
+  // here: a hidden widget's old quads must not keep a let-go picture alive.
+  std::weak_ptr<engine::Texture> texture;
   // Four corners a quad: bottom-left, top-left, top-right, bottom-right.
   std::vector<Corner> corners;
 

@@ -5,17 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "TovrinLib/Core/ResourcesHelpers/YAMLParser.h"
 #include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
-#include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "app/demos/ClockDemoDriver.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "hickory/DesignSize.h"
 #include "hickory/Pages/ClockModels/Clock.h"
+#include "hickory/Scene/PageParts.h"
+#include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/LabelWidget.h"
@@ -53,7 +52,6 @@ constexpr float kGroundPart = 0.16f;
 constexpr float kHourHandPivot = 60.0f;
 constexpr float kMinuteHandPivot = 60.0f;
 
-constexpr const char* kAtlas = "Atlases/Clock";
 constexpr const char* kFont = "Fonts/Andika-Bold.ttf";
 
 const engine::Color kSky = engine::Color::FromBytes(0xb3, 0xe5, 0xfc);
@@ -74,52 +72,19 @@ const engine::Color kNumeralColors[12] = {
 // Drawing depths within the demo's panel.
 enum Depth : int { kBackground = -10, kGroundDepth = -9, kFace = 0, kNumerals = 2, kHours = 4, kMinutes = 5, kCap = 6, kText = 8 };
 
-std::shared_ptr<toolkit::Atlas> LoadAtlas(engine::Scene& scene) {
-  engine::Resources* resources = scene.Service<engine::Resources>();
-  engine::Renderer* renderer = scene.Service<engine::Renderer>();
-  if (!resources || !renderer) {
-    engine::Log::Error("The clock demo needs the resources and a renderer");
-    return nullptr;
-  }
-  std::shared_ptr<engine::Texture> texture = resources->LoadTexture(kAtlas, *renderer);
-  const std::shared_ptr<engine::TextAsset> description = resources->LoadText(std::string(kAtlas) + ".png.meta");
-  if (!texture || !description) {
-    engine::Log::Error(std::string("The clock demo cannot load ") + kAtlas);
-    return nullptr;
-  }
-  auto atlas = std::make_shared<toolkit::Atlas>("Clock", texture);
-  for (const tovrin::SpriteInfo& info : tovrin::YAMLParser::ParseSpritesRect(description->Text()).value_or(
-           std::vector<tovrin::SpriteInfo>{})) {
-    engine::Sprite sprite;
-    sprite.name = info.Name;
-    sprite.rect = info.Rect;
-    atlas->AddSprite(std::move(sprite));
-  }
-  return atlas;
-}
-
 class Builder {
  public:
-  Builder(engine::Scene& scene, std::shared_ptr<toolkit::Atlas> atlas)
-      : _scene(scene), _atlas(std::move(atlas)) {
+  Builder(engine::Scene& scene, std::shared_ptr<toolkit::Atlas> atlas) : _parts(scene, std::move(atlas)) {
     if (const auto* resources = scene.Service<engine::Resources>()) _font = resources->Root() / kFont;
   }
 
   engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, engine::Vector2 at = {}) {
-    engine::SceneObject& object = _scene.CreateObject(name, &parent);
-    object.SetLocalPosition({at.x, at.y, 0.0f});
-    return object;
+    return _parts.Object(parent, name, at);
   }
 
   toolkit::SpriteWidget& Sprite(engine::SceneObject& object, const char* sprite, int depth, float scale = 1.0f) {
-    auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-    widget.SetAtlas(_atlas);
-    widget.SetSpriteName(sprite);
-    widget.SetDepth(depth);
-    if (const engine::Sprite* found = widget.GetSprite()) {
-      widget.SetDimensions(static_cast<int>(std::lround(found->rect.width * scale)),
-                           static_cast<int>(std::lround(found->rect.height * scale)));
-    }
+    toolkit::SpriteWidget& widget = _parts.Dress(object, sprite, depth);
+    hickory::PageParts::ScaleToSprite(widget, scale);
     return widget;
   }
 
@@ -169,16 +134,18 @@ class Builder {
   }
 
  private:
-  engine::Scene& _scene;
-  std::shared_ptr<toolkit::Atlas> _atlas;
+  hickory::PageParts _parts;
   std::filesystem::path _font;
 };
 
 }  // namespace
 
 bool BuildClockDemo(engine::Scene& scene) {
-  std::shared_ptr<toolkit::Atlas> atlas = LoadAtlas(scene);
-  if (!atlas) return false;
+  std::shared_ptr<toolkit::Atlas> atlas = hickory::SceneAtlases::Load(scene, hickory::SceneAtlases::kClock);
+  if (!atlas) {
+    engine::Log::Error("The clock demo cannot load its atlas");
+    return false;
+  }
   Builder build(scene, atlas);
 
   toolkit::Root& root = toolkit::Root::Create(scene);
@@ -198,9 +165,7 @@ bool BuildClockDemo(engine::Scene& scene) {
 
   // Everything below is in design pixels, fitted into the screen.
   engine::SceneObject& game = build.Object("GameLayout", page);
-  auto& scaler = game.AddComponent<tovrin::Scaler>();
-  scaler.SourceSize = hickory::kDesignSize;
-  scaler.IsUniform = true;
+  hickory::PageParts::Fit(game);
 
   engine::SceneObject& clockObject = build.Object("Clock", game, {layout::kClockX, layout::kClockY});
   clockObject.SetActive(false);

@@ -21,11 +21,11 @@
 #include "hickory/DesignSize.h"
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
-#include "hickory/Pages/PageAtlases.h"
 #include "hickory/Pages/KitchenPage.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/HandHintTemplates.h"
 #include "hickory/Scene/MouseTemplate.h"
+#include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "hickory/TasksManagers/KitchenTasksManager.h"
@@ -42,7 +42,6 @@ namespace {
 using engine::Vector2;
 
 constexpr std::string_view kKitchenAtlas = "Atlases/Kitchen";
-constexpr std::string_view kCommonAtlas = "Atlases/Common";
 
 
 // The cuckoo house stands on the clock, overlapping the face's rim; the bird
@@ -94,6 +93,7 @@ constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
 
 // The home button in the screen's corner, in the corner layout's units.
 constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
+constexpr int kHomeButtonPixels = 100;
 
 // Side strips cut from the background's edges fill screens wider than 4:3.
 constexpr float kStripWidth = 1400.0f;
@@ -122,93 +122,41 @@ enum Depth : int {
 constexpr const char* kWallLeftEdge = "KitchenBackground left edge";
 constexpr const char* kWallRightEdge = "KitchenBackground right edge";
 
-class Builder {
- public:
-  // The kitchen's own atlas is held only while the kitchen is shown.
-  Builder(engine::Scene& scene, PageAtlases& binding)
-      : _scene(scene),
-        _binding(binding),
-        _kitchen(PageAtlases::Outline(scene, kKitchenAtlas)),
-        _common(SceneAtlases::Load(scene, kCommonAtlas)) {
-    AddEdges();
-  }
+// Columns of the background's own pixels, a little in from its edges.
+void AddEdges(toolkit::Atlas& kitchen) {
+  const engine::Sprite* background = kitchen.Find("KitchenBackground");
+  if (!background) return;
+  const engine::Rect rect = background->rect;
+  engine::Sprite left = *background;
+  left.name = kWallLeftEdge;
+  left.rect = {rect.x + kStripSourceInset, rect.y, kStripSourcePixels, rect.height};
+  engine::Sprite right = *background;
+  right.name = kWallRightEdge;
+  right.rect = {rect.XMax() - kStripSourceInset - kStripSourcePixels, rect.y, kStripSourcePixels, rect.height};
+  kitchen.AddSprite(std::move(left));
+  kitchen.AddSprite(std::move(right));
+}
 
-  engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, Vector2 at = {}) {
-    engine::SceneObject& object = _scene.CreateObject(name, &parent);
-    object.SetLocalPosition({at.x, at.y, 0.0f});
-    return object;
-  }
-
-  toolkit::SpriteWidget& Sprite(engine::SceneObject& object, const std::shared_ptr<toolkit::Atlas>& atlas,
-                                const std::string& sprite, int depth) {
-    auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-    widget.SetAtlas(atlas);
-    widget.SetSpriteName(sprite);
-    widget.SetDepth(depth);
-    widget.MakePixelPerfect();
-    return widget;
-  }
-
-  toolkit::SpriteWidget& Kitchen(engine::SceneObject& object, const std::string& sprite, int depth) {
-    toolkit::SpriteWidget& widget = Sprite(object, _kitchen, sprite, depth);
-    _binding.Add(std::string(kKitchenAtlas), _kitchen, widget);
-    return widget;
-  }
-
-  toolkit::SpriteWidget& Kitchen(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                                 Vector2 at, int depth) {
-    return Kitchen(Object(name, parent, at), sprite, depth);
-  }
-
-  // Fits the design into the screen, as every layout of the page does.
-  void Fit(engine::SceneObject& layout) {
-    auto& scaler = layout.AddComponent<tovrin::Scaler>();
-    scaler.SourceSize = kDesignSize;
-    scaler.IsUniform = true;
-  }
-
-  const std::shared_ptr<toolkit::Atlas>& common() const { return _common; }
-
- private:
-  // Columns of the background's own pixels, a little in from its edges.
-  void AddEdges() {
-    const engine::Sprite* background = _kitchen ? _kitchen->Find("KitchenBackground") : nullptr;
-    if (!background) return;
-    const engine::Rect rect = background->rect;
-    engine::Sprite left = *background;
-    left.name = kWallLeftEdge;
-    left.rect = {rect.x + kStripSourceInset, rect.y, kStripSourcePixels, rect.height};
-    engine::Sprite right = *background;
-    right.name = kWallRightEdge;
-    right.rect = {rect.XMax() - kStripSourceInset - kStripSourcePixels, rect.y, kStripSourcePixels, rect.height};
-    _kitchen->AddSprite(std::move(left));
-    _kitchen->AddSprite(std::move(right));
-  }
-
-  engine::Scene& _scene;
-  PageAtlases& _binding;
-  std::shared_ptr<toolkit::Atlas> _kitchen;
-  std::shared_ptr<toolkit::Atlas> _common;
-};
-
-void BuildBackground(Builder& build, engine::SceneObject& layout) {
-  build.Kitchen(layout, "Background", "KitchenBackground", {}, kBackground);
+void BuildBackground(const PageParts& kitchen, engine::SceneObject& layout) {
+  kitchen.Sprite(layout, "Background", "KitchenBackground", {}, kBackground);
   const float half = kDesignSize.x * 0.5f;
   const Vector2 strip{kStripWidth, kDesignSize.y};
   // A pixel of overlap, so no seam shows between a strip and the wall.
-  build.Kitchen(layout, "Wall left", kWallLeftEdge, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}, kBackground)
-      .SetDimensions(static_cast<int>(strip.x), static_cast<int>(strip.y));
-  build.Kitchen(layout, "Wall right", kWallRightEdge, {half + kStripWidth * 0.5f - 1.0f, 0.0f}, kBackground)
-      .SetDimensions(static_cast<int>(strip.x), static_cast<int>(strip.y));
+  const int width = static_cast<int>(strip.x);
+  const int height = static_cast<int>(strip.y);
+  kitchen.SizedSprite(layout, "Wall left", kWallLeftEdge, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}, kBackground,
+                      width, height);
+  kitchen.SizedSprite(layout, "Wall right", kWallRightEdge, {half + kStripWidth * 0.5f - 1.0f, 0.0f}, kBackground,
+                      width, height);
 }
 
-Jar& BuildJar(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
-  engine::SceneObject& object = build.Object("Jar", layout, kJarPosition);
-  page.Cheese = build.Kitchen(object, "Cheese", "Cheese", kJarCheese, kCheese);
-  build.Kitchen(object, "Glass", "Jar", {}, kJarGlass);
-  engine::SceneObject& pivot = build.Object("CoverCenter", object, kJarCoverCenter);
-  toolkit::SpriteWidget& cover = build.Kitchen(pivot, "Cover", "JarCover", kJarCoverDefault, kJarCover);
-  toolkit::SpriteWidget& clasp = build.Kitchen(object, "Clasp", "JarClasp", kJarClasp, kJarClaspDepth);
+Jar& BuildJar(const PageParts& kitchen, engine::SceneObject& layout, KitchenPage& page) {
+  engine::SceneObject& object = kitchen.Object(layout, "Jar", kJarPosition);
+  page.Cheese = kitchen.Sprite(object, "Cheese", "Cheese", kJarCheese, kCheese);
+  kitchen.Sprite(object, "Glass", "Jar", {}, kJarGlass);
+  engine::SceneObject& pivot = kitchen.Object(object, "CoverCenter", kJarCoverCenter);
+  toolkit::SpriteWidget& cover = kitchen.Sprite(pivot, "Cover", "JarCover", kJarCoverDefault, kJarCover);
+  toolkit::SpriteWidget& clasp = kitchen.Sprite(object, "Clasp", "JarClasp", kJarClasp, kJarClaspDepth);
 
   auto& jar = object.AddComponent<Jar>();
   jar.Cover = cover;
@@ -220,16 +168,16 @@ Jar& BuildJar(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
   return jar;
 }
 
-void BuildLocks(Builder& build, engine::SceneObject& layout, KitchenPage& page) {
+void BuildLocks(const PageParts& kitchen, engine::SceneObject& layout, KitchenPage& page) {
   int number = 1;
   for (const LockPlace& place : kLocks) {
     const std::string name = "Lock" + std::to_string(number++);
-    toolkit::SpriteWidget& shadow = build.Kitchen(layout, name + " shadow", place.shadow, place.end + kLockShadowOffset,
-                                                  kLockShadow);
+    toolkit::SpriteWidget& shadow =
+        kitchen.Sprite(layout, name + " shadow", place.shadow, place.end + kLockShadowOffset, kLockShadow);
     shadow.Object().SetActive(false);
 
-    engine::SceneObject& object = build.Object(name, layout, place.start);
-    toolkit::SpriteWidget& view = build.Kitchen(object, std::string(place.prefix) + "1", kLock);
+    engine::SceneObject& object = kitchen.Object(layout, name, place.start);
+    toolkit::SpriteWidget& view = kitchen.Dress(object, std::string(place.prefix) + "1", kLock);
     view.SetDimensions(kLockSize, kLockSize);
     auto& target = object.AddComponent<engine::BoxCollider2D>();
     target.SetSize(kLockTarget);
@@ -246,14 +194,14 @@ void BuildLocks(Builder& build, engine::SceneObject& layout, KitchenPage& page) 
 }
 
 // The key hangs from the bird's beak, between the bird and its beak.
-DraggableObject& BuildKey(Builder& build, ClockBird& bird) {
-  engine::SceneObject& key = build.Object("Key", bird.Object(), ClockDecorationTemplates::kHeldItemOffset);
+DraggableObject& BuildKey(const PageParts& kitchen, ClockBird& bird) {
+  engine::SceneObject& key = kitchen.Object(bird.Object(), "Key", ClockDecorationTemplates::kHeldItemOffset);
   // The room's item bounds its drag by a texture widget's size; this one only
   // measures the key, whose picture is the sprite in front of it.
   auto& bounds = key.AddComponent<toolkit::TextureWidget>();
   bounds.SetDimensions(static_cast<int>(kKeySize.x), static_cast<int>(kKeySize.y));
   bounds.SetDepth(kBird + 1);
-  build.Kitchen(key, "Picture", "Key", {}, kBird + 1);
+  kitchen.Sprite(key, "Picture", "Key", {}, kBird + 1);
 
   auto& collider = key.AddComponent<engine::BoxCollider2D>();
   collider.SetSize(kKeyCollider);
@@ -269,35 +217,22 @@ DraggableObject& BuildKey(Builder& build, ClockBird& bird) {
   return item;
 }
 
-toolkit::SpriteWidget& BuildButton(Builder& build, engine::SceneObject& parent, const std::string& name,
-                                   const std::string& sprite, Vector2 at, int size) {
-  engine::SceneObject& object = build.Object(name, parent, at);
-  toolkit::SpriteWidget& widget = build.Sprite(object, build.common(), sprite, kButtons);
-  widget.SetDimensions(size, size);
-  object.AddComponent<engine::BoxCollider2D>().SetSize({static_cast<float>(size), static_cast<float>(size)});
-  auto& look = object.AddComponent<tovrin::UIImageButtonSimple>();
-  look.Atlas = build.common();
-  look.TargetUiSprite = widget;
-  look.NormalSpriteName = sprite;
-  look.PressedSpriteName = sprite + "_Pressed";
-  return widget;
-}
-
 }  // namespace
 
 KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = scene.CreateObject(kPageName, &application);
-  pageObject.SetActive(false);
-  Builder build(scene, pageObject.AddComponent<PageAtlases>());
-  pageObject.AddComponent<toolkit::Panel>();
+  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
+  // The kitchen's own atlas is held only while the kitchen is shown.
+  const PageParts kitchen = PageParts::At(pageObject, kKitchenAtlas);
+  if (kitchen.Atlas()) AddEdges(*kitchen.Atlas());
+  const PageParts common(scene, SceneAtlases::Load(scene, SceneAtlases::kCommon));
   auto& page = pageObject.AddComponent<KitchenPage>();
   page.CheeseKind = kCheeseKind;
 
   // What zooms: the room itself.
-  engine::SceneObject& layout = build.Object("GameLayout", pageObject);
-  build.Fit(layout);
+  engine::SceneObject& layout = kitchen.Object(pageObject, "GameLayout");
+  PageParts::Fit(layout);
   page.GameLayout = layout;
-  BuildBackground(build, layout);
+  BuildBackground(kitchen, layout);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
@@ -313,20 +248,21 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   ClockBird& bird = ClockDecorationTemplates::BuildBird(scene, layout, kBird);
   bird.Object().SetLocalPosition({kBirdPosition.x, kBirdPosition.y, 0.0f});
   page.Bird = bird;
-  page.DraggableObject = BuildKey(build, bird);
+  page.DraggableObject = BuildKey(kitchen, bird);
 
-  page.Jar = BuildJar(build, layout, page);
-  BuildLocks(build, layout, page);
+  page.Jar = BuildJar(kitchen, layout, page);
+  BuildLocks(kitchen, layout, page);
 
   // What stays put while the room zooms: the mouse, the clock's buttons and the hour hand's hint.
-  engine::SceneObject& overlay = build.Object("Overlay", pageObject);
-  build.Fit(overlay);
+  engine::SceneObject& overlay = kitchen.Object(pageObject, "Overlay");
+  PageParts::Fit(overlay);
   Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
   mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
   mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
   page.Mouse = mouse;
 
-  page.RepeatButton = BuildButton(build, overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kRepeatButtonSize);
+  page.RepeatButton =
+      common.ImageButton(overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kButtons, kRepeatButtonSize);
   page.RepeatButton->Object().SetActive(false);
   ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
   hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
@@ -338,12 +274,13 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
 
   // Clock touches are reported only while a task runs.
-  engine::SceneObject& touches = build.Object("Touches", pageObject);
+  engine::SceneObject& touches = kitchen.Object(pageObject, "Touches");
   page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
   touches.SetActive(false);
 
   // The home button, in the screen's upper left corner.
-  toolkit::SpriteWidget& home = BuildButton(build, pageObject, "HomeButton", "HomeButton", {}, 100);
+  toolkit::SpriteWidget& home =
+      common.ImageButton(pageObject, "HomeButton", PageParts::kHomeButton, {}, kButtons, kHomeButtonPixels);
   auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
   corner.PositionLayout = tovrin::Position::LeftTop;
   corner.DefaultSize = kHomeButtonSize;

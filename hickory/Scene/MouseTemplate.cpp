@@ -6,7 +6,7 @@
 
 #include "engine/Scene.h"
 #include "hickory/Mouse.h"
-#include "hickory/Scene/AtlasUse.h"
+#include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
@@ -38,15 +38,10 @@ constexpr PartLayout kHandsBottom{"HandsBottom", "handLeft_1", 370, 300, 0.0f, 1
 constexpr PartLayout kCheese{"Cheese", "cheese1_1", 180, 140, 0.0f, 150.0f, 9};
 constexpr PartLayout kHandsTop{"HandsTop", "handRihgt_1", 370, 300, 0.0f, 195.0f, 10};
 
-toolkit::SpriteWidget& Part(engine::Scene& scene, engine::SceneObject& root, const AtlasUse& atlas,
-                            const PartLayout& layout, int baseDepth) {
-  engine::SceneObject& object = scene.CreateObject(layout.name, &root);
-  object.SetLocalPosition({layout.x, layout.y, 0.0f});
-  auto& widget = atlas.Dress(object.AddComponent<toolkit::SpriteWidget>());
-  widget.SetSpriteName(layout.sprite);
-  widget.SetDepth(baseDepth + layout.depth);
-  widget.SetDimensions(layout.width, layout.height);
-  return widget;
+toolkit::SpriteWidget& Part(const PageParts& mouse, engine::SceneObject& root, const PartLayout& layout,
+                            int baseDepth) {
+  return mouse.SizedSprite(root, layout.name, layout.sprite, {layout.x, layout.y}, baseDepth + layout.depth,
+                           layout.width, layout.height);
 }
 
 }  // namespace
@@ -59,18 +54,18 @@ engine::Template MouseTemplate::Template(int baseDepth) {
 
 Mouse& MouseTemplate::Build(engine::Scene& scene, engine::SceneObject& parent, int baseDepth) {
   engine::SceneObject& root = scene.CreateObject(kName, &parent);
-  const AtlasUse atlas(scene, root, SceneAtlases::kMouse);
+  const PageParts atlas = PageParts::At(root, SceneAtlases::kMouse);
 
-  toolkit::SpriteWidget& tail = Part(scene, root, atlas, kTail, baseDepth);
-  toolkit::SpriteWidget& earLeft = Part(scene, root, atlas, kEarLeft, baseDepth);
-  toolkit::SpriteWidget& earRight = Part(scene, root, atlas, kEarRight, baseDepth);
-  Part(scene, root, atlas, kBody, baseDepth);
-  toolkit::SpriteWidget& head = Part(scene, root, atlas, kHead, baseDepth);
-  toolkit::SpriteWidget& eyes = Part(scene, root, atlas, kEyes, baseDepth);
-  toolkit::SpriteWidget& mouth = Part(scene, root, atlas, kMouth, baseDepth);
-  toolkit::SpriteWidget& handsBottom = Part(scene, root, atlas, kHandsBottom, baseDepth);
-  toolkit::SpriteWidget& cheese = Part(scene, root, atlas, kCheese, baseDepth);
-  toolkit::SpriteWidget& handsTop = Part(scene, root, atlas, kHandsTop, baseDepth);
+  toolkit::SpriteWidget& tail = Part(atlas, root, kTail, baseDepth);
+  toolkit::SpriteWidget& earLeft = Part(atlas, root, kEarLeft, baseDepth);
+  toolkit::SpriteWidget& earRight = Part(atlas, root, kEarRight, baseDepth);
+  Part(atlas, root, kBody, baseDepth);
+  toolkit::SpriteWidget& head = Part(atlas, root, kHead, baseDepth);
+  toolkit::SpriteWidget& eyes = Part(atlas, root, kEyes, baseDepth);
+  toolkit::SpriteWidget& mouth = Part(atlas, root, kMouth, baseDepth);
+  toolkit::SpriteWidget& handsBottom = Part(atlas, root, kHandsBottom, baseDepth);
+  toolkit::SpriteWidget& cheese = Part(atlas, root, kCheese, baseDepth);
+  toolkit::SpriteWidget& handsTop = Part(atlas, root, kHandsTop, baseDepth);
   // At rest the eyes are the head's own, and the paws hold nothing.
   eyes.Object().SetActive(false);
   cheese.Object().SetActive(false);
@@ -85,7 +80,7 @@ Mouse& MouseTemplate::Build(engine::Scene& scene, engine::SceneObject& parent, i
   mouse.Cheese = cheese;
   mouse.HandsTop = handsTop;
   mouse.Tail = tail;
-  atlas.Follow(mouse, [&mouse](const std::shared_ptr<toolkit::Atlas>& now) { mouse.MouseAtlas = now; });
+  mouse.MouseAtlas = atlas.Atlas();
   mouse.CheesePositions.assign(std::begin(kCheesePositions), std::end(kCheesePositions));
   return mouse;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector2.h"
+#include "hickory/Scene/SceneAtlases.h"
 #include "hickory/UIImageButtonSimple.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
@@ -19,12 +21,13 @@ namespace hickory {
 
 class PageAtlases;
 
-// The pieces the visit's pages are built from: a page whose background
-// covers the screen and whose content is laid out in design pixels, sprites
-// at their pictures' own size, and image buttons with their touch area.
+// The vocabulary every page and template is built with: objects placed in
+// design pixels, layouts fitted into the screen, sprites drawn from one atlas
+// (at their pictures' own size, scaled, or sized), and image buttons with
+// their touch area. One PageParts draws from one atlas.
 class PageParts {
  public:
-  static constexpr std::string_view kCommonAtlas = "Atlases/Common";
+  static constexpr std::string_view kCommonAtlas = SceneAtlases::kCommon;
   static constexpr const char* kHomeButton = "HomeButton";
   static constexpr const char* kPressedSuffix = "_Pressed";
   // Where the suggested layouts put a page's home or back button.
@@ -36,34 +39,58 @@ class PageParts {
     engine::SceneObject& layout;
   };
 
-  // Parts drawn from an atlas that other pages share and keep loaded.
+  // Parts drawn from `atlas`.
   PageParts(engine::Scene& scene, std::shared_ptr<toolkit::Atlas> atlas) : _scene(scene), _atlas(std::move(atlas)) {}
+
+  // Parts drawn from the atlas at `path` as pictures under `place` use it
+  // (SceneAtlases::For): the page's own, in memory while the page shows, or
+  // loaded now off such pages.
+  static PageParts At(engine::SceneObject& place, std::string_view path);
 
   // Parts drawn from the page's own atlas at `path`, loaded only while the
   // page made by MakePage is shown.
   static PageParts ForPage(engine::Scene& scene, std::string_view path);
-
-  // Parts drawn from an atlas that other pages show too, on the page MakePage made: loaded
-  // while any of those pages is shown.
+  // Parts drawn from another atlas at `path` on the page MakePage made; off a
+  // page, loaded now.
   PageParts Sharing(std::string_view path) const;
 
   const std::shared_ptr<toolkit::Atlas>& Atlas() const { return _atlas; }
 
-  // The page object (inactive, as every page starts) under the application.
+  // An inactive page object under the application, as every page starts,
+  // whose pictures are in memory only while it shows.
+  static engine::SceneObject& NewPage(engine::Scene& scene, engine::SceneObject& application, const std::string& name);
+  // NewPage with a background that covers the screen and a layout of design
+  // pixels; this PageParts then draws from the page's own atlas.
   Page MakePage(engine::SceneObject& application, const std::string& name, const std::string& backgroundSprite);
 
-  engine::SceneObject& Object(engine::SceneObject& parent, const std::string& name, engine::Vector2 at = {});
-  toolkit::SpriteWidget& Sprite(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                                engine::Vector2 at, int depth);
+  // Fits the design (2048 x 1536) whole into the screen.
+  static void Fit(engine::SceneObject& layout);
 
-  // A sprite that swaps to its "_Pressed" look while pressed, with a touch area of its size.
+  engine::SceneObject& Object(engine::SceneObject& parent, const std::string& name, engine::Vector2 at = {}) const;
+
+  // A sprite on its own object, at its picture's size.
+  toolkit::SpriteWidget& Sprite(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                                engine::Vector2 at, int depth) const;
+  // A sprite on `object` itself, at its picture's size.
+  toolkit::SpriteWidget& Dress(engine::SceneObject& object, const std::string& sprite, int depth) const;
+  // A sprite at `scale` times its picture's size, rounded to whole pixels.
+  toolkit::SpriteWidget& ScaledSprite(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                                      engine::Vector2 at, int depth, float scale) const;
+  // Sizes `widget` to `scale` times its sprite's picture, rounded to whole pixels.
+  static void ScaleToSprite(toolkit::SpriteWidget& widget, float scale);
+  // A sprite drawn at a size of its own.
+  toolkit::SpriteWidget& SizedSprite(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
+                                     engine::Vector2 at, int depth, int width, int height) const;
+
+  // A sprite that swaps to its "_Pressed" look while pressed, with a touch
+  // area of its size: its picture's, or `size` pixels square.
   toolkit::SpriteWidget& ImageButton(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                                     engine::Vector2 at, int depth);
+                                     engine::Vector2 at, int depth, std::optional<int> size = std::nullopt) const;
 
   // An image button that also does what T does when clicked.
   template <typename T>
   T& Button(engine::SceneObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 at,
-            int depth) {
+            int depth) const {
     return ImageButton(parent, name, sprite, at, depth).Object().template AddComponent<T>();
   }
 

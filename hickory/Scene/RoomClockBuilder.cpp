@@ -7,7 +7,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Scene.h"
 #include "hickory/Pages/ClockModels/Clock.h"
-#include "hickory/Scene/AtlasUse.h"
+#include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/FrameArt.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/Atlas.h"
@@ -19,7 +19,6 @@ namespace hickory {
 
 namespace {
 
-constexpr std::string_view kClockAtlas = "Atlases/Clock";
 constexpr float kDegreesToRadians = 0.017453292f;
 // Digits stand on the baseline, below the middle of the line: lifted onto the circle.
 constexpr float kNumeralLift = 0.09f;
@@ -40,24 +39,16 @@ const engine::Color kNumeralColors[12] = {
 
 class Presentation {
  public:
-  Presentation(engine::Scene& scene, const AtlasUse& atlas, const RoomClockBuilder::Layout& layout, float textScale)
-      : _scene(scene), _atlas(atlas), _layout(layout), _textScale(textScale),
-        _font(frame_art::FontFile(scene)) {}
+  Presentation(engine::Scene& scene, const PageParts& parts, const RoomClockBuilder::Layout& layout, float textScale)
+      : _parts(parts), _layout(layout), _textScale(textScale), _font(frame_art::FontFile(scene)) {}
 
   engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, engine::Vector2 at = {}) {
-    engine::SceneObject& object = _scene.CreateObject(name, &parent);
-    object.SetLocalPosition({at.x, at.y, 0.0f});
-    return object;
+    return _parts.Object(parent, name, at);
   }
 
   toolkit::SpriteWidget& Sprite(engine::SceneObject& object, const char* sprite, int depth) {
-    auto& widget = _atlas.Dress(object.AddComponent<toolkit::SpriteWidget>());
-    widget.SetSpriteName(sprite);
-    widget.SetDepth(_layout.BaseDepth + depth);
-    if (const engine::Sprite* found = widget.GetSprite()) {
-      widget.SetDimensions(static_cast<int>(std::lround(found->rect.width * _layout.ArtScale)),
-                           static_cast<int>(std::lround(found->rect.height * _layout.ArtScale)));
-    }
+    toolkit::SpriteWidget& widget = _parts.Dress(object, sprite, _layout.BaseDepth + depth);
+    PageParts::ScaleToSprite(widget, _layout.ArtScale);
     return widget;
   }
 
@@ -101,8 +92,7 @@ class Presentation {
     label.SetDepth(_layout.BaseDepth + depth);
   }
 
-  engine::Scene& _scene;
-  const AtlasUse& _atlas;
+  const PageParts& _parts;
   const RoomClockBuilder::Layout& _layout;
   float _textScale;
   std::filesystem::path _font;
@@ -112,7 +102,7 @@ class Presentation {
 
 Clock& RoomClockBuilder::Build(engine::Scene& scene, engine::SceneObject& parent, const Layout& layout) {
   engine::SceneObject& clockObject = scene.CreateObject("Clock", &parent);
-  const AtlasUse atlas(scene, clockObject, kClockAtlas);
+  const PageParts atlas = PageParts::At(clockObject, SceneAtlases::kClock);
   clockObject.SetLocalPosition({layout.Position.x, layout.Position.y, 0.0f});
   const bool wasActive = clockObject.ActiveSelf();
   clockObject.SetActive(false);

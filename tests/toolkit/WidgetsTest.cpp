@@ -108,6 +108,42 @@ TEST_F(WidgetsTest, SpriteWidgetsSizeToTheirSpriteAndWarnOnceOfAMissingOne) {
   EXPECT_EQ(widget.Geometry().QuadCount(), 0u);
 }
 
+// A page builds its widgets before its picture is loaded and lets the picture
+// go when it is hidden: the widgets follow the atlas on their own, and a hidden
+// widget's old quads must not keep the picture in memory.
+TEST_F(WidgetsTest, SpriteWidgetsFollowTheirAtlasAsItsPictureComesAndGoes) {
+  auto atlas = std::make_shared<toolkit::Atlas>("Page", nullptr);
+  engine::Sprite door;
+  door.name = "Door_0";
+  door.rect = {0, 0, 32, 16};
+  atlas->AddSprite(door);
+
+  auto& widget = Object("sprite").AddComponent<toolkit::SpriteWidget>();
+  widget.SetAtlas(atlas);
+  widget.SetSpriteName("Door_0");
+  widget.MakePixelPerfect();
+  EXPECT_EQ(widget.Width(), 32) << "sizes come from the description, without the picture";
+  EXPECT_EQ(widget.Geometry().QuadCount(), 0u) << "nothing to draw yet";
+
+  auto picture = std::make_shared<toolkit_test::SizedTexture>(64, 64);
+  atlas->SetTexture(picture);
+  ASSERT_EQ(widget.Geometry().QuadCount(), 1u);
+  EXPECT_EQ(widget.Geometry().texture.lock(), picture);
+  EXPECT_EQ(widget.GetSprite()->texture, picture);
+
+  // Hidden: nobody asks for its geometry, yet the picture must be free to go.
+  widget.Object().SetActive(false);
+  atlas->SetTexture(nullptr);
+  const std::weak_ptr<engine::Texture> released = picture;
+  picture.reset();
+  EXPECT_TRUE(released.expired()) << "the widget's old quads kept the picture";
+
+  widget.Object().SetActive(true);
+  EXPECT_EQ(widget.Geometry().QuadCount(), 0u);
+  atlas->SetTexture(std::make_shared<toolkit_test::SizedTexture>(64, 64));
+  EXPECT_EQ(widget.Geometry().QuadCount(), 1u) << "shown again when the picture comes back";
+}
+
 TEST_F(WidgetsTest, SlicedSpritesKeepTheirBorders) {
   auto atlas = std::make_shared<toolkit::Atlas>("Frames", texture);
   engine::Sprite frame;
