@@ -4,12 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Maths.h"
+
 namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr float kDegToRad = kDegreesToRadians;
+constexpr float kRadToDeg = kRadiansToDegrees;
 
 float WrapDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);

@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "hickory/Dial.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/SceneAtlases.h"
@@ -122,10 +123,9 @@ class Builder {
 
   void Numerals(engine::SceneObject& layout) {
     for (int hour = 1; hour <= 12; ++hour) {
-      // Dial angle clockwise from 12 o'clock.
-      const float dial = static_cast<float>(hour) * 30.0f * 0.017453292f;
-      const engine::Vector2 at{layout::kNumeralRadius * std::sin(dial),
-                               layout::kNumeralRadius * std::cos(dial) + layout::kNumeralLift};
+      const engine::Vector2 at = hickory::Dial::PointAt(static_cast<float>(hour) * hickory::Dial::kDegreesPerHour,
+                                                        layout::kNumeralRadius) +
+                                 engine::Vector2{0.0f, layout::kNumeralLift};
       const std::string text = std::to_string(hour);
       Label(Object("shadow " + text, layout, at + engine::Vector2{layout::kNumeralShadow, -layout::kNumeralShadow}),
             text, layout::kNumeralSize, kShadow, kNumerals);

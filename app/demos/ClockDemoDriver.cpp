@@ -3,14 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Maths.h"
 #include "engine/Scene.h"
 #include "toolkit/ScreenSpace.h"
 
 namespace hickory::app {
-
-namespace {
-constexpr float kRadiansToDegrees = 57.29578f;
-}  // namespace
 
 void ClockDemoDriver::ShowTime(std::uint32_t hours, std::uint32_t minutes) {
   if (!TargetClock) return;
@@ -48,7 +45,7 @@ float ClockDemoDriver::AngleAt(engine::Vector3 screen) const {
   const engine::Vector3 world = toolkit::ScreenSpace::ScreenToWorldPoint(Scene(), {screen.x, screen.y});
   const engine::Vector2 centre = TargetClock->FaceCollider->Center();
   // Clockwise from 3 o'clock with y up: the negated mathematical angle.
-  return -std::atan2(world.y - centre.y, world.x - centre.x) * kRadiansToDegrees;
+  return -std::atan2(world.y - centre.y, world.x - centre.x) * engine::kRadiansToDegrees;
 }
 
 bool ClockDemoDriver::OnFace(engine::Vector3 screen) const {

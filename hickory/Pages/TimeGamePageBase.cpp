@@ -20,6 +20,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
+#include "hickory/Dial.h"
 #include "hickory/DraggableObject.h"
 #include "hickory/MediaPlayer.h"
 #include "hickory/Mouse.h"
@@ -39,16 +40,6 @@ namespace hickory {
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kNoDirection = 1e-15f;
-// Hand angles: a minute is 6 degrees of the minute hand and half a degree of the hour hand.
-constexpr float kMinuteDegrees = 6.0f;
-constexpr float kHourDegrees = 30.0f;
-constexpr float kHourDegreesPerMinute = 0.5f;
-// The minute hand passes twelve when it jumps between these quarters.
-constexpr std::int32_t kLastMinuteOfFirstQuarter = 14;
-constexpr std::int32_t kFirstMinuteOfLastQuarter = 45;
 constexpr float kMinutesSoundAngle = 1.0f;
 constexpr float kHoursSoundAngle = 3.0f;
 // Where the hour-hand hint presses and lets go, in world units from the face's
@@ -58,7 +49,6 @@ constexpr float kHintToRadius = 0.4f;
 constexpr float kHintOffset = 0.031f;
 // Spoken questions start this long after they are asked (the media player's lead).
 constexpr engine::Duration kQuestionLead{700};
-constexpr std::int32_t kHoursPerDial = 12;
 
 tovrin::MediaPlayerBase* Player() { return tovrin::EntryPointBase::MediaPlayer; }
 
@@ -311,7 +301,7 @@ void TimeGamePageBase::StartTask() {
   if (Clock && _questions.size() >= 2) {
     // A task never opens with a question that the clock already answers.
     const ClockState& first = _questions[0];
-    if (first.Hours % kHoursPerDial == Clock->Hours() && first.Minutes == Clock->Minutes()) {
+    if (first.Hours % Dial::kHoursPerDial == Clock->Hours() && first.Minutes == Clock->Minutes()) {
       std::swap(_questions[0], _questions[1]);
     }
   }
@@ -445,12 +435,7 @@ void TimeGamePageBase::HookClockHand(const std::vector<tovrin::Pointer>& pointer
 
 float TimeGamePageBase::GetTouchAngleOnClock(engine::Vector3 mousePosition) const {
   if (!Clock || !Clock->FaceCollider) return 0.0f;
-  const engine::Vector3 centre = Clock->FaceCollider->Object().Position();
-  const engine::Vector3 v{mousePosition.x - centre.x, mousePosition.y - centre.y, mousePosition.z - centre.z};
-  const float lengths = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  float alpha = 0.0f;
-  if (lengths >= kNoDirection) alpha = std::acos(std::clamp(v.x / lengths, -1.0f, 1.0f)) * kRadiansToDegrees;
-  return v.y > 0.0f ? -alpha : alpha;
+  return Dial::TouchAngle(Clock->FaceCollider->Object().Position(), mousePosition);
 }
 
 void TimeGamePageBase::OnRotateMinutesHand(float angle) {
@@ -459,9 +444,7 @@ void TimeGamePageBase::OnRotateMinutesHand(float angle) {
   Clock->SetMinutesAngle(angle);
 
   const auto minutes = static_cast<std::int32_t>(Clock->Minutes());
-  if (PrevMinutes > kFirstMinuteOfLastQuarter && minutes <= kLastMinuteOfFirstQuarter) ++Hours;
-  if (PrevMinutes <= kLastMinuteOfFirstQuarter && minutes > kFirstMinuteOfLastQuarter) --Hours;
-  if (Hours < 0) Hours = kHoursPerDial - 1;
+  Hours = Dial::CarryHour(Hours, PrevMinutes, minutes);
   PrevMinutes = minutes;
 
   Clock->SetHoursAngle(Clock->HoursToAngle(static_cast<std::uint32_t>(Hours)));
@@ -474,12 +457,12 @@ void TimeGamePageBase::OnRotateMinutesHand(float angle) {
 void TimeGamePageBase::OnRotateHoursHand(float angle) {
   if (!Clock) return;
   const float before = Clock->HoursAngle();
-  const float minuteOffset = static_cast<float>(Clock->Minutes()) * kHourDegreesPerMinute;
+  const float minuteOffset = static_cast<float>(Clock->Minutes()) * Dial::kHourDegreesPerMinute;
 
   // The whole hour nearest the finger once the minutes' share is taken off,
   // ties going clockwise.
   const float a = angle + 360.0f + 15.0f - minuteOffset;
-  Clock->SetHoursAngle(minuteOffset + (a + 0.01f - std::fmod(a, kHourDegrees)));
+  Clock->SetHoursAngle(minuteOffset + (a + 0.01f - std::fmod(a, Dial::kDegreesPerHour)));
 
   if (!hickory::Clock::IsAnglesNearly(before, Clock->HoursAngle(), kHoursSoundAngle) && Application::AppMediaPlayer) {
     Application::AppMediaPlayer->RotateClockHand(std::string(RotateHoursSound));
@@ -490,14 +473,8 @@ bool TimeGamePageBase::IsCorrectAnswer() const {
   // Without a question being asked there is nothing to be right about.
   const std::optional<ClockState> question = CurrentQuestion();
   if (!question || !Clock) return false;
-  const float minutes = static_cast<float>(question->Minutes);
-  // Twelve o'clock gives 360 here, the same direction as 0.
-  const float hoursDial = minutes * kHourDegreesPerMinute + static_cast<float>(question->Hours * 30u);
-  const bool hoursRight =
-      hickory::Clock::IsAnglesNearly(hoursDial, 90.0f - Clock->HoursAngle(), Clock->HourSnapingEpsilon);
-  const bool minutesRight =
-      hickory::Clock::IsAnglesNearly(minutes * kMinuteDegrees, 90.0f - Clock->MinutesAngle(), Clock->MinutesSnapingEpsilon);
-  return hoursRight && minutesRight;
+  return Dial::ShowsTime(Clock->HoursAngle(), Clock->MinutesAngle(), *question, Clock->HourSnapingEpsilon,
+                         Clock->MinutesSnapingEpsilon);
 }
 
 void TimeGamePageBase::SetCorrectTime() {
@@ -542,14 +519,9 @@ void TimeGamePageBase::ShowHint() {
   const std::optional<ClockState> question = CurrentQuestion();
   if (!HintHand || !question || !Clock) return;
 
-  const float current = (static_cast<float>(Clock->Minutes()) * kHourDegreesPerMinute +
-                         static_cast<float>(Clock->Hours() * 30u)) * kDegreesToRadians;
-  const float target = (static_cast<float>(question->Minutes) * kHourDegreesPerMinute +
-                        static_cast<float>(question->Hours * 30u)) * kDegreesToRadians;
-  const engine::Vector2 from{std::sin(current) * kHintFromRadius - kHintOffset,
-                             std::cos(current) * kHintFromRadius + kHintOffset};
-  const engine::Vector2 to{std::sin(target) * kHintToRadius - kHintOffset,
-                           std::cos(target) * kHintToRadius + kHintOffset};
+  const engine::Vector2 offset{-kHintOffset, kHintOffset};
+  const engine::Vector2 from = Dial::PointAt(Dial::HourDialAngle(Clock->Hours(), Clock->Minutes()), kHintFromRadius) + offset;
+  const engine::Vector2 to = Dial::PointAt(Dial::HourDialAngle(*question), kHintToRadius) + offset;
   HintHand->Init(from, to, kHintMovingTime, nullptr, false);
   HintHand->Play();
 }

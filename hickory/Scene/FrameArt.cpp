@@ -7,6 +7,7 @@
 #include "engine/Font.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Maths.h"
 #include "engine/TextRenderer.h"
 #include "hickory/Scene/Painter.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kFontPath = "Fonts/Andika-Bold.ttf";
 
 engine::Vector2 OnCircle(engine::Vector2 center, float radius, float clockwiseFromTwelveDegrees) {
-  const float radians = clockwiseFromTwelveDegrees * std::numbers::pi_v<float> / 180.0f;
+  const float radians = clockwiseFromTwelveDegrees * engine::kDegreesToRadians;
   // Image rows run downwards, so up is -y.
   return {center.x + radius * std::sin(radians), center.y - radius * std::cos(radians)};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/CircleCollider2D.h"
 #include "engine/Scene.h"
+#include "hickory/Dial.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/FrameArt.h"
@@ -19,7 +20,6 @@ namespace hickory {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 // Digits stand on the baseline, below the middle of the line: lifted onto the circle.
 constexpr float kNumeralLift = 0.09f;
 constexpr float kShadowOffset = 0.045f;
@@ -68,8 +68,8 @@ class Presentation {
     const float radius = RoomClockBuilder::kNumeralRadius * _layout.ArtScale;
     const int fontSize = static_cast<int>(std::lround(height * _textScale));
     for (int hour = 1; hour <= 12; ++hour) {
-      const float dial = static_cast<float>(hour) * 30.0f * kDegreesToRadians;
-      const engine::Vector2 at{radius * std::sin(dial), radius * std::cos(dial) + kNumeralLift * height};
+      const engine::Vector2 at =
+          Dial::PointAt(static_cast<float>(hour) * Dial::kDegreesPerHour, radius) + engine::Vector2{0.0f, kNumeralLift * height};
       const std::string text = std::to_string(hour);
       if (shadows) {
         const float offset = kShadowOffset * height;

@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "hickory/Dial.h"
 
 namespace hickory {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kDegreesPerMinute = 6.0f;
-constexpr float kDegreesPerHour = 30.0f;
-constexpr float kHourDegreesPerMinute = 0.5f;
-// Below this the product of the squared lengths counts as no direction at all.
-constexpr float kNoDirection = 1e-30f;
-
-// The library's float functions: computed in double, rounded to float.
-float Cos(float radians) { return static_cast<float>(std::cos(static_cast<double>(radians))); }
-float Sin(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
+constexpr float kDegreesPerMinute = Dial::kDegreesPerMinute;
+constexpr float kDegreesPerHour = Dial::kDegreesPerHour;
+constexpr float kHourDegreesPerMinute = Dial::kHourDegreesPerMinute;
 
 }  // namespace
 
@@ -67,19 +60,7 @@ bool Clock::IsHoursNearly(float clockAngle) const {
 }
 
 bool Clock::IsAnglesNearly(float angle1, float angle2, float epsilon) {
-  const float r1 = angle1 * kDegreesToRadians;
-  const float r2 = angle2 * kDegreesToRadians;
-  const float x1 = Cos(r1), y1 = Sin(r1);
-  const float x2 = Cos(r2), y2 = Sin(r2);
-
-  const float lengths = (x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2);
-  float between = 0.0f;
-  if (lengths >= kNoDirection) {
-    const float denominator = static_cast<float>(std::sqrt(static_cast<double>(lengths)));
-    const float cosine = std::clamp((x1 * x2 + y1 * y2) / denominator, -1.0f, 1.0f);
-    between = static_cast<float>(std::acos(static_cast<double>(cosine))) * kRadiansToDegrees;
-  }
-  return between < epsilon;
+  return Dial::AnglesNearly(angle1, angle2, epsilon);
 }
 
 void Clock::OnCreate() {

@@ -10,6 +10,7 @@
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Maths.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
 #include "hickory/DraggableObject.h"
@@ -29,7 +30,7 @@ using tovrin::PointerActionEnum;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 constexpr float kPixelsPerUnit = kScreenHeight * 0.5f;
-constexpr float kDegreesToRadians = 0.017453292f;
+using engine::kDegreesToRadians;
 // The face: half a world unit around the world origin.
 constexpr float kFaceRadius = 0.5f;
 

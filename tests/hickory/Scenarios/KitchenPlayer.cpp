@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/Maths.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "hickory/DraggableObject.h"
@@ -19,7 +20,7 @@ namespace hickory::testing {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
+using engine::kDegreesToRadians;
 // Where the finger takes each hand, in world units from the face's centre
 // (the zoomed face reaches 0.7): the hour hand's middle, the minute hand's outer part.
 constexpr float kHourFinger = 0.25f;
