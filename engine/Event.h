@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -34,6 +35,13 @@ class Event {
     const ListenerId id = _nextId++;
     _entries.push_back(std::make_unique<Entry>(Entry{id, std::move(listener), true}));
     return id;
+  }
+
+  // Add, with the listener removed again when the connection goes.
+  [[nodiscard]] Connection Connect(Listener listener) {
+    if (!_life) _life = std::make_shared<char>();
+    const ListenerId id = Add(std::move(listener));
+    return Connection(_life, [this, id] { Remove(id); });
   }
 
   void Remove(ListenerId id) {
@@ -100,6 +108,8 @@ class Event {
   ListenerId _nextId = 1;
   int _raising = 0;
   std::string _name;
+  // Lets connections know that the event has gone.
+  std::shared_ptr<char> _life;
 };
 
 }  // namespace engine

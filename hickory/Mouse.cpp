@@ -38,15 +38,17 @@ void SetShown(const Part& part, bool shown) {
 
 std::string CheesePrefix(int cheeseKind) { return "cheese" + std::to_string(cheeseKind) + "_"; }
 
+// Every animation of the mouse repeats until it stops itself.
+constexpr bool kLooped = true;
+
 }  // namespace
 
 void Mouse::OnStart() { Init(); }
 
 void Mouse::OnDestroy() {
-  for (engine::Ref<DispatcherTimer>* timer : {&_tailAnimator, &_applauseAnimator, &_blinkingAnimator, &_earsAnimator,
-                                              &_eatAnimator, &_speakAnimator, &_regularBlinkingAnimator,
-                                              &_regularAnimator}) {
-    DestroyTimer(*timer);
+  for (tovrin::TimerSlot* timer : {&_tailAnimator, &_applauseAnimator, &_blinkingAnimator, &_earsAnimator,
+                                   &_eatAnimator, &_speakAnimator, &_regularBlinkingAnimator, &_regularAnimator}) {
+    timer->Clear();
   }
 }
 
@@ -66,32 +68,9 @@ void Mouse::Init() {
 
 // --- Timers -------------------------------------------------------------------
 
-void Mouse::DestroyTimer(engine::Ref<DispatcherTimer>& timer) {
-  if (DispatcherTimer* existing = timer.Get()) {
-    existing->Stop();
-    existing->Scene().Destroy(*existing);
-  }
-  timer.Reset();
-}
-
-DispatcherTimer& Mouse::NewTimer(engine::Ref<DispatcherTimer>& timer, engine::Duration interval,
-                                 std::function<void(DispatcherTimer&)> tick) {
-  DestroyTimer(timer);
-  DispatcherTimer& created = Object().AddComponent<DispatcherTimer>();
-  created.Interval = interval;
-  created.IsLooped = true;
-  // The timer shares the mouse's object but not its lifetime: a tick after
-  // the mouse itself went does nothing.
-  created.Tick.Add([self = engine::Ref<Mouse>(this), tick = std::move(tick)](DispatcherTimer& t) {
-    if (self) tick(t);
-  });
-  timer = created;
-  return created;
-}
-
 // --- Swinging parts -------------------------------------------------------------
 
-void Mouse::StartSwing(engine::Ref<DispatcherTimer>& timer, const Swing& swing, Part partA, Part partB) {
+void Mouse::StartSwing(tovrin::TimerSlot& timer, const Swing& swing, Part partA, Part partB) {
   struct State {
     int index = 1;
     int step = 1;
@@ -101,7 +80,7 @@ void Mouse::StartSwing(engine::Ref<DispatcherTimer>& timer, const Swing& swing, 
     ShowSprite(partA, swing.prefixA + std::to_string(frame));
     if (!swing.prefixB.empty()) ShowSprite(partB, swing.prefixB + std::to_string(frame));
   };
-  NewTimer(timer, kSwingInterval, [show, swing, state = State{1, 1, swing.loops}](DispatcherTimer& t) mutable {
+  timer.Replace(*this, kSwingInterval, kLooped, [show, swing, state = State{1, 1, swing.loops}](DispatcherTimer& t) mutable {
     state.index += state.step;
     if (state.index <= 1) {
       if (state.loops < 2) {
@@ -149,7 +128,7 @@ void Mouse::BlinkingAnimation() {
     int index = 1;
     int step = 1;
   };
-  NewTimer(_blinkingAnimator, kBlinkInterval, [eyes = Eyes, state = State{}](DispatcherTimer& t) mutable {
+  _blinkingAnimator.Replace(*this, kBlinkInterval, kLooped, [eyes = Eyes, state = State{}](DispatcherTimer& t) mutable {
     state.index += state.step;
     if (state.index <= 0) {
       SetShown(eyes, false);
@@ -193,13 +172,13 @@ void Mouse::SpeakAnimation(engine::Duration duration, Callback callback) {
   if (frames.empty()) {
     // Nothing to say: the speech ends here, and a speech still running is
     // replaced without its callback, as a longer one would replace it.
-    DestroyTimer(_speakAnimator);
+    _speakAnimator.Clear();
     EndSpeech();
     if (callback) callback();
     return;
   }
 
-  NewTimer(_speakAnimator, kSpeakFrameInterval,
+  _speakAnimator.Replace(*this, kSpeakFrameInterval, kLooped,
            [this, frames = std::move(frames), callback = std::move(callback),
             next = std::size_t{0}](DispatcherTimer& t) mutable {
              ShowSprite(Mouth, "mouthSpeak" + std::to_string(frames[next]));
@@ -257,8 +236,7 @@ void Mouse::EatAnimation(int cheeseKind, Callback callback) {
   if (Cheese) Cheese->Object().SetLocalPosition(CheesePosition(0));
 
   std::vector<std::string> spriteNames = MouseAtlas ? MouseAtlas->SpriteNames() : std::vector<std::string>{};
-  DispatcherTimer& timer = NewTimer(
-      _eatAnimator, kEatInterval,
+  DispatcherTimer& timer = _eatAnimator.Replace(*this, kEatInterval, kLooped,
       [this, prefix, spriteNames = std::move(spriteNames), callback = std::move(callback),
        k = 0](DispatcherTimer& t) mutable {
         ++k;
@@ -301,12 +279,12 @@ void Mouse::StartRegularAnimations() {
   // Its own stream, so idling never shifts the scene's shared random numbers.
   auto random = std::make_shared<engine::Random>(engine::Random::FromEntropy());
 
-  DispatcherTimer& blinking = NewTimer(_regularBlinkingAnimator, engine::SecondsToDuration(_blinkingPeriod),
+  DispatcherTimer& blinking = _regularBlinkingAnimator.Replace(*this, engine::SecondsToDuration(_blinkingPeriod), kLooped,
                                        [this](DispatcherTimer&) { BlinkingAnimation(); });
   blinking.DestroyOnDisable = true;
 
   DispatcherTimer& moving =
-      NewTimer(_regularAnimator, engine::SecondsToDuration(_regularAnimationPeriod), [this, random](DispatcherTimer&) {
+      _regularAnimator.Replace(*this, engine::SecondsToDuration(_regularAnimationPeriod), kLooped, [this, random](DispatcherTimer&) {
         if (random->Range(0, 2) == 0) {
           TailAnimation();
         } else {
@@ -320,8 +298,8 @@ void Mouse::StartRegularAnimations() {
 }
 
 void Mouse::StopRegularAnimations() {
-  DestroyTimer(_regularBlinkingAnimator);
-  DestroyTimer(_regularAnimator);
+  _regularBlinkingAnimator.Clear();
+  _regularAnimator.Clear();
 }
 
 }  // namespace hickory

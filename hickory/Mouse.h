@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "TovrinLib/Core/Timer/TimerSlot.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/Vector3.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
-
-namespace tovrin {
-class DispatcherTimer;
-}
 
 namespace hickory {
 
@@ -94,12 +91,8 @@ class Mouse : public engine::Component {
     int loops = 1;
   };
 
-  void StartSwing(engine::Ref<tovrin::DispatcherTimer>& timer, const Swing& swing,
-                  engine::Ref<toolkit::SpriteWidget> partA, engine::Ref<toolkit::SpriteWidget> partB);
-  // Replaces `timer` by a new looped timer on the mouse's object, running `tick`.
-  tovrin::DispatcherTimer& NewTimer(engine::Ref<tovrin::DispatcherTimer>& timer, engine::Duration interval,
-                                    std::function<void(tovrin::DispatcherTimer&)> tick);
-  static void DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer);
+  void StartSwing(tovrin::TimerSlot& timer, const Swing& swing, engine::Ref<toolkit::SpriteWidget> partA,
+                  engine::Ref<toolkit::SpriteWidget> partB);
 
   // The speaking mouth, one frame per 70 ms; the last 0.7 s rest closed.
   static std::vector<int> SpeakFrames(engine::Duration duration);
@@ -108,16 +101,16 @@ class Mouse : public engine::Component {
   engine::Vector3 CheesePosition(int pawFrame) const;
   bool AtlasHas(const std::vector<std::string>& names, const std::string& name) const;
 
-  engine::Ref<tovrin::DispatcherTimer> _tailAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _applauseAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _blinkingAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _earsAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _eatAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _speakAnimator;
+  tovrin::TimerSlot _tailAnimator;
+  tovrin::TimerSlot _applauseAnimator;
+  tovrin::TimerSlot _blinkingAnimator;
+  tovrin::TimerSlot _earsAnimator;
+  tovrin::TimerSlot _eatAnimator;
+  tovrin::TimerSlot _speakAnimator;
   float _blinkingPeriod = 3.0f;
   float _regularAnimationPeriod = 5.0f;
-  engine::Ref<tovrin::DispatcherTimer> _regularBlinkingAnimator;
-  engine::Ref<tovrin::DispatcherTimer> _regularAnimator;
+  tovrin::TimerSlot _regularBlinkingAnimator;
+  tovrin::TimerSlot _regularAnimator;
 };
 
 }  // namespace hickory

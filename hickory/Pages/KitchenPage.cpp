@@ -5,6 +5,7 @@
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Core/Layout/Position.h"
 #include "TovrinLib/Core/Media/MediaPlayerBase.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "hickory/Application.h"
@@ -36,10 +37,10 @@ void KitchenPage::OnStart() {
 
   // The bird opens its beak as the child takes the key.
   if (DraggableObject) {
-    toolkit::TouchListener::Get(DraggableObject->Object())
-        .Press.Add([self = engine::Ref<KitchenPage>(this)](engine::SceneObject&, bool pressed) {
-          if (self && pressed && self->Bird && !self->Bird->IsMouthOpened) self->Bird->ShowOpenMouthAnimation();
-        });
+    _keyPressListener = toolkit::TouchListener::Get(DraggableObject->Object())
+                            .Press.Connect(engine::Bind(*this, [](KitchenPage& page, engine::SceneObject&, bool pressed) {
+                              if (pressed && page.Bird && !page.Bird->IsMouthOpened) page.Bird->ShowOpenMouthAnimation();
+                            }));
   }
 }
 
@@ -143,9 +144,7 @@ void KitchenPage::FinalAnimation(Callback endAction) {
 void KitchenPage::OnObjectAtPosition(engine::BoxCollider2D& place) {
   if (DraggableObject) DraggableObject->Object().SetActive(false);
   if (hickory::Lock* lock = CurrentLock()) {
-    lock->OpeningAnimation([self = engine::Ref<KitchenPage>(this)] {
-      if (self) self->OnLockOpened();
-    });
+    lock->OpeningAnimation(engine::Bind(*this, &KitchenPage::OnLockOpened));
   }
   GameMode = hickory::GameMode::Clock;
 }
@@ -158,20 +157,16 @@ void KitchenPage::OnLockOpened() {
     return;
   }
   PrepareCurrentLock();
-  const engine::Ref<KitchenPage> self(this);
-  auto nextTask = [self] {
-    if (self) self->LeftTaskSound([self] {
-      if (self) self->ZoomIn();
-    });
-  };
-  auto closeDoor = [self, nextTask] {
-    if (!self) return;
-    if (self->ActivClockDoor) {
-      self->ActivClockDoor->AnimateClosing(nextTask);
+  const Callback nextTask = engine::Bind(*this, [](KitchenPage& page) {
+    page.LeftTaskSound(engine::Bind(page, &KitchenPage::ZoomIn));
+  });
+  const Callback closeDoor = engine::Bind(*this, [nextTask](KitchenPage& page) {
+    if (page.ActivClockDoor) {
+      page.ActivClockDoor->AnimateClosing(nextTask);
     } else {
       nextTask();
     }
-  };
+  });
   if (!Bird) {
     closeDoor();
     return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "hickory/Pages/TimeGamePageBase.h"
 
@@ -56,6 +57,8 @@ class KitchenPage : public TimeGamePageBase {
   void PrepareCurrentLock();
   void OnLockOpened();
   hickory::Lock* CurrentLock() const;
+
+  engine::Connection _keyPressListener;
 };
 
 }  // namespace hickory

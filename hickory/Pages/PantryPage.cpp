@@ -113,7 +113,7 @@ void PantryPage::OnNavigatedToCompleted() {
 void PantryPage::OnNavigatedFrom() {
   PageBase::OnNavigatedFrom();
   ++_visit;
-  DestroyTimer(_startTimer);
+  _startTimer.Clear();
   StopHints();
   if (MediaPlayer* media = Application::AppMediaPlayer) media->StopAllSounds();
   if (MouseBig) MouseBig->StopRegularAnimations();
@@ -149,32 +149,19 @@ void PantryPage::StartHint() {
 }
 
 void PantryPage::StopHints() {
-  DestroyTimer(_firstHint);
-  DestroyTimer(_secondHint);
+  _firstHint.Clear();
+  _secondHint.Clear();
 }
 
-tovrin::DispatcherTimer& PantryPage::OneShot(engine::Ref<tovrin::DispatcherTimer>& slot, engine::Duration interval,
-                                             std::function<void()> tick) {
-  DestroyTimer(slot);
-  auto& timer = Object().AddComponent<tovrin::DispatcherTimer>();
-  timer.Interval = interval;
+void PantryPage::OneShot(tovrin::TimerSlot& slot, engine::Duration interval, std::function<void()> tick) {
+  tovrin::DispatcherTimer& timer =
+      slot.Replace(*this, interval, false, [tick = std::move(tick)](tovrin::DispatcherTimer& running) {
+        running.Stop();
+        running.Scene().Destroy(running);
+        tick();
+      });
   timer.DestroyOnDisable = true;
-  timer.Tick.Add([tick = std::move(tick)](tovrin::DispatcherTimer& running) {
-    running.Stop();
-    running.Scene().Destroy(running);
-    tick();
-  });
-  slot = timer;
   timer.Begin();
-  return timer;
-}
-
-void PantryPage::DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer) {
-  if (tovrin::DispatcherTimer* existing = timer.Get()) {
-    existing->Stop();
-    existing->Scene().Destroy(*existing);
-  }
-  timer.Reset();
 }
 
 // --- Carrying a piece --------------------------------------------------------------

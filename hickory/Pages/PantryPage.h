@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "TovrinLib/Core/Timer/TimerSlot.h"
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
@@ -15,7 +16,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace tovrin {
-class DispatcherTimer;
 class Scaler;
 }  // namespace tovrin
 
@@ -74,15 +74,14 @@ class PantryPage : public tovrin::PageBase {
   void CheeseSubscribeEvents(engine::SceneObject& cheeseObj);
   // Plays `clip` over every other sound and lets the mouse speak it, then `then`.
   void Say(const std::string& clip, std::function<void()> then = {});
-  tovrin::DispatcherTimer& OneShot(engine::Ref<tovrin::DispatcherTimer>& slot, engine::Duration interval,
-                                   std::function<void()> tick);
-  static void DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer);
+  // Starts a timer in `slot` that runs `tick` once and goes.
+  void OneShot(tovrin::TimerSlot& slot, engine::Duration interval, std::function<void()> tick);
 
   float _layoutScaleCoeff = 1.0f;
-  engine::Ref<tovrin::DispatcherTimer> _startTimer;
+  tovrin::TimerSlot _startTimer;
   bool _addedCheese = false;
-  engine::Ref<tovrin::DispatcherTimer> _firstHint;
-  engine::Ref<tovrin::DispatcherTimer> _secondHint;
+  tovrin::TimerSlot _firstHint;
+  tovrin::TimerSlot _secondHint;
   std::optional<std::int32_t> _receivedCheeseKind;
   int _deliveries = 0;
   // Bumped when the page is left, so that a speech that ends later does not

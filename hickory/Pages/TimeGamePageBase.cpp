@@ -14,6 +14,7 @@
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Bind.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
@@ -49,6 +50,8 @@ constexpr float kHintToRadius = 0.4f;
 constexpr float kHintOffset = 0.031f;
 // Spoken questions start this long after they are asked (the media player's lead).
 constexpr engine::Duration kQuestionLead{700};
+// From the end of the arrival to the mouse's first line.
+constexpr engine::Duration kStartDelay{1000};
 
 tovrin::MediaPlayerBase* Player() { return tovrin::EntryPointBase::MediaPlayer; }
 
@@ -75,34 +78,12 @@ tovrin::DispatcherTimer* TimeGamePageBase::HintTimer() const { return _hintTimer
 
 HandHint* TimeGamePageBase::ItemHandHint() const { return _hintHint.Get(); }
 
-void TimeGamePageBase::DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer) {
-  if (tovrin::DispatcherTimer* existing = timer.Get()) {
-    existing->Stop();
-    existing->Scene().Destroy(*existing);
-  }
-  timer.Reset();
-}
-
-void TimeGamePageBase::DestroyStoryboard(engine::Ref<tovrin::Storyboard>& storyboard) {
-  if (tovrin::Storyboard* existing = storyboard.Get()) {
-    existing->IsEnabled = false;
-    existing->Scene().Destroy(*existing);
-  }
-  storyboard.Reset();
-}
-
-tovrin::DispatcherTimer& TimeGamePageBase::NewTimer(engine::Ref<tovrin::DispatcherTimer>& slot,
-                                                    engine::Duration interval, bool looped, Callback tick) {
-  DestroyTimer(slot);
-  auto& timer = Object().AddComponent<tovrin::DispatcherTimer>();
-  timer.Interval = interval;
-  timer.IsLooped = looped;
-  timer.DestroyOnDisable = true;
-  timer.Tick.Add([self = engine::Ref<TimeGamePageBase>(this), tick = std::move(tick)](tovrin::DispatcherTimer&) {
-    if (self && tick) tick();
+void TimeGamePageBase::StartTimer(tovrin::TimerSlot& slot, engine::Duration interval, Callback tick) {
+  tovrin::DispatcherTimer& timer = slot.Replace(*this, interval, false, [tick = std::move(tick)] {
+    if (tick) tick();
   });
-  slot = timer;
-  return timer;
+  timer.DestroyOnDisable = true;
+  timer.Begin();
 }
 
 engine::Duration TimeGamePageBase::PlayVoice(const std::string& clip) {
@@ -137,13 +118,7 @@ void TimeGamePageBase::ShowQuestionControls(bool shown) {
 
 void TimeGamePageBase::EnsureStartTimer() {
   if (_startTimer) return;
-  auto& timer = Object().AddComponent<tovrin::DispatcherTimer>();
-  timer.Interval = engine::Duration(1000);
-  timer.IsLooped = false;
-  timer.Tick.Add([self = engine::Ref<TimeGamePageBase>(this)](tovrin::DispatcherTimer&) {
-    if (self) self->PlayIntro();
-  });
-  _startTimer = timer;
+  _startTimer.Replace(*this, kStartDelay, false, [this] { PlayIntro(); });
 }
 
 void TimeGamePageBase::OnStart() {
@@ -153,19 +128,14 @@ void TimeGamePageBase::OnStart() {
   }
   EnsureStartTimer();
 
-  const engine::Ref<TimeGamePageBase> self(this);
   if (TouchReporter) {
-    _touchListener = TouchReporter->Manipulated.Add(
-        [self](tovrin::PointerManipulationReporterBase& sender, const std::vector<tovrin::Pointer>& pointers) {
-          if (self) self->OnTouchManipulated(sender, pointers);
-        });
+    _touchListener = TouchReporter->Manipulated.Connect(engine::Bind(*this, &TimeGamePageBase::OnTouchManipulated));
   } else {
     engine::Log::Error(Describe() + ": no TouchReporter is set; the clock cannot be turned");
   }
   if (RepeatButton) {
-    _repeatListener = toolkit::TouchListener::Get(RepeatButton->Object()).Click.Add([self](engine::SceneObject&) {
-      if (self) self->RepeatQuestion();
-    });
+    _repeatListener = toolkit::TouchListener::Get(RepeatButton->Object())
+                          .Click.Connect(engine::Bind(*this, &TimeGamePageBase::RepeatQuestion));
   }
   if (!ActivClock) engine::Log::Error(Describe() + ": no ActivClock is set; no task can be asked");
   if (!GameLayout) engine::Log::Error(Describe() + ": no GameLayout is set; the room cannot zoom");
@@ -230,8 +200,8 @@ void TimeGamePageBase::OnNavigatedFrom() {
   if (tovrin::MediaPlayerBase* player = Player()) player->StopAllSounds();
 
   if (_startTimer) _startTimer->Stop();
-  DestroyStoryboard(_zoomInAnimation);
-  DestroyStoryboard(_zoomOutAnimation);
+  _zoomInAnimation.Clear();
+  _zoomOutAnimation.Clear();
 
   StopVisit();
 
@@ -241,15 +211,13 @@ void TimeGamePageBase::OnNavigatedFrom() {
 void TimeGamePageBase::StopVisit() {
   // A storyboard on an object that comes back active would carry on where it
   // stopped, and a timer's callback would reach into the next visit.
-  DestroyTimer(_introTimer);
-  DestroyTimer(_firstIntroTimer);
-  DestroyTimer(_pantryNavigateDelay);
-  DestroyTimer(_mouthTimer);
-  DestroyTimer(_hintTimer);
-  for (engine::Ref<tovrin::DispatcherTimer>& timer : _questionTimers) DestroyTimer(timer);
+  for (tovrin::TimerSlot* timer : {&_introTimer, &_firstIntroTimer, &_pantryNavigateDelay, &_mouthTimer, &_hintTimer}) {
+    timer->Clear();
+  }
+  for (tovrin::TimerSlot& timer : _questionTimers) timer.Clear();
   _questionTimers.clear();
-  DestroyStoryboard(_zoomInAnimation);
-  DestroyStoryboard(_zoomOutAnimation);
+  _zoomInAnimation.Clear();
+  _zoomOutAnimation.Clear();
 
   if (HandHint* itemHint = _hintHint.Get()) itemHint->StopAnimation();
   _hintHint.Reset();
@@ -347,16 +315,14 @@ void TimeGamePageBase::SoundQuestion(Callback callback) {
 
   // The mouse asks: its mouth moves from the first word, which comes after the player's lead.
   if (Mouse) {
-    NewTimer(_mouthTimer, kQuestionLead, false, [this, duration] {
+    StartTimer(_mouthTimer, kQuestionLead, [this, duration] {
       if (Mouse) Mouse->SpeakAnimation(duration - kQuestionLead);
-    }).Begin();
+    });
   }
 
   if (!callback) return;
-  std::erase_if(_questionTimers, [](const engine::Ref<tovrin::DispatcherTimer>& timer) { return timer.IsEmpty(); });
-  engine::Ref<tovrin::DispatcherTimer> slot;
-  NewTimer(slot, duration + kAfterQuestionDelay, false, std::move(callback)).Begin();
-  _questionTimers.push_back(slot);
+  std::erase_if(_questionTimers, [](const tovrin::TimerSlot& timer) { return timer.IsEmpty(); });
+  StartTimer(_questionTimers.emplace_back(), duration + kAfterQuestionDelay, std::move(callback));
 }
 
 void TimeGamePageBase::RepeatQuestion() {
@@ -481,7 +447,7 @@ void TimeGamePageBase::SetCorrectTime() {
   const std::optional<ClockState> question = CurrentQuestion();
   if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(CorrectTimeSound));
   // The question is answered: the mouse stops asking it.
-  DestroyTimer(_mouthTimer);
+  _mouthTimer.Clear();
   if (Mouse && Mouse->IsSpeaking()) Mouse->SpeakAnimation(engine::Duration::zero());
   if (!question || !Clock) return;
   Clock->SetMinutes(question->Minutes);
@@ -494,18 +460,13 @@ void TimeGamePageBase::RestartHintTimer() {
   if (!TasksManager || TasksManager->CanMoveMinutesArrow) return;
   if (!Application::AppOptions || Application::AppOptions->KitchenDragHintShown()) return;
   if (!_hintTimer) {
-    auto& timer = Object().AddComponent<tovrin::DispatcherTimer>();
-    timer.Interval = kHintInterval;
-    timer.IsLooped = true;
-    timer.Tick.Add([self = engine::Ref<TimeGamePageBase>(this)](tovrin::DispatcherTimer&) {
-      if (!self) return;
-      if (self->IsActiv) {
-        self->ShowHint();
+    _hintTimer.Replace(*this, kHintInterval, true, [this] {
+      if (IsActiv) {
+        ShowHint();
       } else {
-        self->StopHintTimer();
+        StopHintTimer();
       }
     });
-    _hintTimer = timer;
   }
   _hintTimer->Begin();
 }
@@ -529,20 +490,18 @@ void TimeGamePageBase::ShowHint() {
 // --- Intros and zooming ------------------------------------------------------------------
 
 void TimeGamePageBase::PlayIntro() {
-  const engine::Ref<TimeGamePageBase> self(this);
-  auto speakThenZoom = [self](engine::Duration duration) {
-    if (self) self->SpeakThenZoom(duration);
-  };
+  const SpeakAnimation speakThenZoom = engine::Bind(*this, &TimeGamePageBase::SpeakThenZoom);
   if (NeedHeloIntro) {
     NeedHeloIntro = false;
     HellowIntro(
         DefaultIntroSound,
-        [self](engine::Duration duration) {
-          if (self && self->Mouse) self->Mouse->SpeakAnimation(duration);
-        },
-        [self, speakThenZoom] {
-          if (self) self->WhereCheeseIntro(self->WhereCheeseSound(), speakThenZoom);
-        });
+        engine::Bind(*this,
+                     [](TimeGamePageBase& page, engine::Duration duration) {
+                       if (page.Mouse) page.Mouse->SpeakAnimation(duration);
+                     }),
+        engine::Bind(*this, [speakThenZoom](TimeGamePageBase& page) {
+          page.WhereCheeseIntro(page.WhereCheeseSound(), speakThenZoom);
+        }));
     return;
   }
   WhereCheeseIntro(WhereCheeseSound(), speakThenZoom);
@@ -553,9 +512,7 @@ void TimeGamePageBase::SpeakThenZoom(engine::Duration duration) {
     ZoomIn();
     return;
   }
-  Mouse->SpeakAnimation(duration, [self = engine::Ref<TimeGamePageBase>(this)] {
-    if (self) self->ZoomIn();
-  });
+  Mouse->SpeakAnimation(duration, engine::Bind(*this, &TimeGamePageBase::ZoomIn));
 }
 
 void TimeGamePageBase::HellowIntro(const std::string& defaultIntro, SpeakAnimation speakAnimation, Callback callback) {
@@ -563,9 +520,7 @@ void TimeGamePageBase::HellowIntro(const std::string& defaultIntro, SpeakAnimati
   if (player) player->LoadSound(defaultIntro);
   const engine::Duration duration = player ? player->GetSoundDuration(defaultIntro) : engine::Duration::zero();
 
-  NewTimer(_introTimer, duration + kGreetingPause, false, [callback = std::move(callback)] {
-    if (callback) callback();
-  }).Begin();
+  StartTimer(_introTimer, duration + kGreetingPause, std::move(callback));
 
   PlayVoice(defaultIntro);
   if (speakAnimation) speakAnimation(duration);
@@ -586,12 +541,8 @@ void TimeGamePageBase::ZoomIn() {
     DraggableObject->Object().SetActive(true);
   }
 
-  DestroyStoryboard(_zoomInAnimation);
-  auto& storyboard = Object().AddComponent<tovrin::Storyboard>();
-  const engine::Ref<TimeGamePageBase> self(this);
-  storyboard.Completed.Add([self](tovrin::Storyboard&) {
-    if (self) self->OnZoomInCompleted();
-  });
+  tovrin::Storyboard& storyboard = _zoomInAnimation.Replace(Object());
+  storyboard.Completed.Add(engine::Bind(*this, &TimeGamePageBase::OnZoomInCompleted));
   storyboard.Children.clear();
 
   hickory::Clock* clock = Clock ? Clock.Get() : ActivClock.Get();
@@ -606,9 +557,7 @@ void TimeGamePageBase::ZoomIn() {
   scale->From = DefaultScale;
   scale->To = zs;
   scale->AutoReverse = false;
-  scale->Tick.Add([self](float value) {
-    if (self) self->ScaleLayout(value);
-  });
+  scale->Tick.Add(engine::Bind(*this, &TimeGamePageBase::ScaleLayout));
   storyboard.Children.push_back(scale);
 
   // Brings the clock's zoom centre to the layout's origin, the middle of the screen.
@@ -618,12 +567,9 @@ void TimeGamePageBase::ZoomIn() {
   move->From = _gameLayoutLocalPosition;
   move->To = {-(c.x + zoomCenter.x) * zs, -(c.y + zoomCenter.y) * zs, -c.z * zs};
   move->AutoReverse = false;
-  move->Tick.Add([self](engine::Vector3 value) {
-    if (self) self->MoveLayout(value);
-  });
+  move->Tick.Add(engine::Bind(*this, &TimeGamePageBase::MoveLayout));
   storyboard.Children.push_back(move);
 
-  _zoomInAnimation = storyboard;
   storyboard.Begin();
 }
 
@@ -637,8 +583,7 @@ void TimeGamePageBase::OnZoomInCompleted() {
   const std::string intro = GetTaskIntroSoundName();
   tovrin::MediaPlayerBase* player = Player();
   const engine::Duration duration = player ? player->GetSoundDuration(intro) : engine::Duration::zero();
-  DestroyTimer(_firstIntroTimer);
-  NewTimer(_firstIntroTimer, duration + kTaskIntroPause, false, [this] { StartTask(); }).Begin();
+  StartTimer(_firstIntroTimer, duration + kTaskIntroPause, [this] { StartTask(); });
   PlayVoice(intro);
   // The mouse is on screen beside the zoomed clock, so it says the line itself.
   if (Mouse) Mouse->SpeakAnimation(duration);
@@ -646,19 +591,15 @@ void TimeGamePageBase::OnZoomInCompleted() {
 }
 
 void TimeGamePageBase::ZoomOut() {
-  DestroyStoryboard(_zoomOutAnimation);
-  auto& storyboard = Object().AddComponent<tovrin::Storyboard>();
+  tovrin::Storyboard& storyboard = _zoomOutAnimation.Replace(Object());
   storyboard.Children.clear();
-  const engine::Ref<TimeGamePageBase> self(this);
 
   auto scale = std::make_shared<tovrin::DoubleAnimation>();
   scale->Duration = kZoomDuration;
   scale->From = GameLayout ? GameLayout->LocalScale().x : DefaultScale;
   scale->To = DefaultScale;
   scale->AutoReverse = false;
-  scale->Tick.Add([self](float value) {
-    if (self) self->ScaleLayout(value);
-  });
+  scale->Tick.Add(engine::Bind(*this, &TimeGamePageBase::ScaleLayout));
   storyboard.Children.push_back(scale);
 
   auto move = std::make_shared<tovrin::Vector3Animation>();
@@ -666,17 +607,13 @@ void TimeGamePageBase::ZoomOut() {
   move->From = GameLayout ? GameLayout->LocalPosition() : _gameLayoutLocalPosition;
   move->To = _gameLayoutLocalPosition;
   move->AutoReverse = false;
-  move->Tick.Add([self](engine::Vector3 value) {
-    if (self) self->MoveLayout(value);
-  });
+  move->Tick.Add(engine::Bind(*this, &TimeGamePageBase::MoveLayout));
   storyboard.Children.push_back(move);
 
-  storyboard.Completed.Add([self](tovrin::Storyboard&) {
-    if (!self) return;
-    if (self->Mouse) self->Mouse->ApplauseAnimation();
-    self->OnDragAndDropMode();
-  });
-  _zoomOutAnimation = storyboard;
+  storyboard.Completed.Add(engine::Bind(*this, [](TimeGamePageBase& page) {
+    if (page.Mouse) page.Mouse->ApplauseAnimation();
+    page.OnDragAndDropMode();
+  }));
   storyboard.Begin();
 }
 
@@ -687,13 +624,9 @@ void TimeGamePageBase::OnDragAndDropMode() {
   if (TouchReporter) TouchReporter->Object().SetActive(false);
   GameMode = hickory::GameMode::DragNDrop;
 
-  const engine::Ref<TimeGamePageBase> self(this);
-  auto endTask = [self] {
-    if (!self) return;
-    self->EndTaskAnimation([self] {
-      if (self) self->EndTaskSound();
-    });
-  };
+  const Callback endTask = engine::Bind(*this, [](TimeGamePageBase& page) {
+    page.EndTaskAnimation(engine::Bind(page, &TimeGamePageBase::EndTaskSound));
+  });
   if (ActivClockDoor) {
     ActivClockDoor->AnimateOpening(endTask);
   } else {
@@ -702,9 +635,7 @@ void TimeGamePageBase::OnDragAndDropMode() {
 
   SubscribeItem();
   if (DraggableObject && DraggableObject->TriggerReporter) {
-    DraggableObject->TriggerReporter->TriggerEnterAction = [self](engine::Collider2D& other) {
-      if (self) self->CheckPositions(other);
-    };
+    DraggableObject->TriggerReporter->TriggerEnterAction = engine::Bind(*this, &TimeGamePageBase::CheckPositions);
   }
 }
 
@@ -713,19 +644,16 @@ void TimeGamePageBase::SubscribeItem() {
   toolkit::TouchListener& listener = toolkit::TouchListener::Get(DraggableObject->Object());
   _draggableObjectEvents = listener;
   // Rooms with an item per task hand over a new one each time; each gets the handlers once.
-  std::erase_if(_subscribedItems, [](const engine::Ref<toolkit::TouchListener>& item) { return item.IsEmpty(); });
+  std::erase_if(_subscribedItems, [](const ItemHandlers& item) { return item.listener.IsEmpty(); });
   if (std::any_of(_subscribedItems.begin(), _subscribedItems.end(),
-                  [&listener](const engine::Ref<toolkit::TouchListener>& item) { return item.Get() == &listener; })) {
+                  [&listener](const ItemHandlers& item) { return item.listener.Get() == &listener; })) {
     return;
   }
-  const engine::Ref<TimeGamePageBase> self(this);
-  _itemDragListener = listener.Drag.Add([self](engine::SceneObject& go, engine::Vector2 delta) {
-    if (self) self->OnDragObject(go, delta);
+  _subscribedItems.push_back(ItemHandlers{
+      listener,
+      listener.Drag.Connect(engine::Bind(*this, &TimeGamePageBase::OnDragObject)),
+      listener.Press.Connect(engine::Bind(*this, &TimeGamePageBase::OnItemPressed)),
   });
-  _itemPressListener = listener.Press.Add([self](engine::SceneObject& go, bool state) {
-    if (self) self->OnItemPressed(go, state);
-  });
-  _subscribedItems.emplace_back(listener);
 }
 
 void TimeGamePageBase::OnItemPressed(engine::SceneObject& go, bool state) {
@@ -821,19 +749,15 @@ void TimeGamePageBase::LeftTaskSound(Callback callback) {
 }
 
 void TimeGamePageBase::ShowAchievements() {
-  const engine::Ref<TimeGamePageBase> self(this);
-  FinalAnimation([self] {
-    if (!self) return;
-    const engine::Duration duration = self->PlayVoice(self->GetFinalSoundName());
-    if (self->Mouse) {
-      self->Mouse->SpeakAnimation(duration, [self] {
-        if (self) self->GoToPantry();
-      });
+  FinalAnimation(engine::Bind(*this, [](TimeGamePageBase& page) {
+    const engine::Duration duration = page.PlayVoice(page.GetFinalSoundName());
+    if (page.Mouse) {
+      page.Mouse->SpeakAnimation(duration, engine::Bind(page, &TimeGamePageBase::GoToPantry));
     } else {
-      self->GoToPantry();
+      page.GoToPantry();
     }
-    self->SeeCheese();
-  });
+    page.SeeCheese();
+  }));
   if (Mouse) {
     Mouse->ApplauseAnimation();
     Mouse->TailAnimation();
@@ -841,15 +765,14 @@ void TimeGamePageBase::ShowAchievements() {
 }
 
 void TimeGamePageBase::GoToPantry() {
-  DestroyTimer(_pantryNavigateDelay);
-  NewTimer(_pantryNavigateDelay, kPantryNavigateDelay, false, [this] {
+  StartTimer(_pantryNavigateDelay, kPantryNavigateDelay, [this] {
     tovrin::NavigationControllerBase* navigation = tovrin::EntryPointBase::NavigationController;
     if (!navigation || !PantryPage) {
       engine::Log::Error(Describe() + ": no navigation controller or PantryPage; the visit ends here");
       return;
     }
     navigation->NavitageTo(*PantryPage, std::any(PantryNavigationArgs(CheeseKind)));
-  }).Begin();
+  });
 }
 
 }  // namespace hickory

@@ -10,10 +10,14 @@
 
 #include "TovrinLib/Core/Input/Pointer.h"
 #include "TovrinLib/Core/Omnikit/IModule.h"
+#include "TovrinLib/Core/Animations/Storyboard.h"
+#include "TovrinLib/Core/Timer/TimerSlot.h"
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/Slot.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/Vector2.h"
@@ -32,10 +36,8 @@ class TouchListener;
 }
 
 namespace tovrin {
-class DispatcherTimer;
 class DragHandHint;
 class PointerManipulationReporterBase;
-class Storyboard;
 }  // namespace tovrin
 
 namespace hickory {
@@ -188,12 +190,9 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
  protected:
   void OnStart() override;
 
-  // Replaces `slot` by a new timer on the page's object that calls `tick`
-  // while this page exists.
-  tovrin::DispatcherTimer& NewTimer(engine::Ref<tovrin::DispatcherTimer>& slot, engine::Duration interval,
-                                    bool looped, Callback tick);
-  static void DestroyTimer(engine::Ref<tovrin::DispatcherTimer>& timer);
-  static void DestroyStoryboard(engine::Ref<tovrin::Storyboard>& storyboard);
+  // A one-shot timer in `slot` on the page's object that calls `tick` while
+  // this page exists, begun; it goes when the page is hidden.
+  void StartTimer(tovrin::TimerSlot& slot, engine::Duration interval, Callback tick);
 
   // Ends everything a visit left running, so that the next arrival starts
   // afresh: timers, storyboards, hand hints, the mouse's speech, the held hand.
@@ -214,30 +213,33 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   // The point on the face that a screen position lands on, if it is on the face.
   std::optional<engine::Vector3> FacePoint(const tovrin::Pointer& pointer, const engine::Camera* camera) const;
 
-  engine::Ref<tovrin::DispatcherTimer> _hintTimer;
+  tovrin::TimerSlot _hintTimer;
   std::optional<std::int32_t> _activPointerId;
   std::vector<ClockState> _questions;
   std::function<void(float)> _rotateHand;
-  engine::Ref<tovrin::DispatcherTimer> _startTimer;
-  engine::Ref<tovrin::DispatcherTimer> _introTimer;
-  engine::Ref<tovrin::Storyboard> _zoomInAnimation;
-  engine::Ref<tovrin::Storyboard> _zoomOutAnimation;
+  tovrin::TimerSlot _startTimer;
+  tovrin::TimerSlot _introTimer;
+  engine::Slot<tovrin::Storyboard> _zoomInAnimation;
+  engine::Slot<tovrin::Storyboard> _zoomOutAnimation;
   engine::Ref<toolkit::TouchListener> _draggableObjectEvents;
-  // Every item that has the drag and press handlers.
-  std::vector<engine::Ref<toolkit::TouchListener>> _subscribedItems;
+  // Every item that has the drag and press handlers, with them.
+  struct ItemHandlers {
+    engine::Ref<toolkit::TouchListener> listener;
+    engine::Connection drag;
+    engine::Connection press;
+  };
+  std::vector<ItemHandlers> _subscribedItems;
   engine::Vector3 _gameLayoutLocalPosition;
-  engine::Ref<tovrin::DispatcherTimer> _pantryNavigateDelay;
-  engine::Ref<tovrin::DispatcherTimer> _firstIntroTimer;
+  tovrin::TimerSlot _pantryNavigateDelay;
+  tovrin::TimerSlot _firstIntroTimer;
   engine::Ref<HandHint> _hintHint;
   // Starts the mouse's mouth with the first word of a spoken question.
-  engine::Ref<tovrin::DispatcherTimer> _mouthTimer;
+  tovrin::TimerSlot _mouthTimer;
   // Every after-question timer of the visit; each question makes its own.
-  std::vector<engine::Ref<tovrin::DispatcherTimer>> _questionTimers;
+  std::vector<tovrin::TimerSlot> _questionTimers;
 
-  std::uint64_t _touchListener = 0;
-  std::uint64_t _repeatListener = 0;
-  std::uint64_t _itemDragListener = 0;
-  std::uint64_t _itemPressListener = 0;
+  engine::Connection _touchListener;
+  engine::Connection _repeatListener;
   bool _layoutPositionSaved = false;
 };
 
