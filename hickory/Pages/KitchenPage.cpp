@@ -31,6 +31,20 @@ tovrin::MediaPlayerBase* Player() { return tovrin::EntryPointBase::MediaPlayer; 
 
 }  // namespace
 
+const RoomLines KitchenPage::kLines{
+    .WhereCheese = std::string(GameConsts::SoundIntro1X1),
+    .TaskIntro = std::string(GameConsts::SoundTime1),
+    .DraggableItem = std::string(GameConsts::SoundTasks1X1),
+    .LeftItems = {std::string(GameConsts::SoundTasks1X2), std::string(GameConsts::SoundTasks1X3)},
+    .Final = std::string(GameConsts::SoundCheeseExposed),
+    .Question = &MediaPlayer::GetHoursSoundline,
+    .OmittedQuestionIntro = {},
+    .HintShown = &OptionsProvider::KitchenHintShown,
+    .SetHintShown = &OptionsProvider::SetKitchenHintShown,
+};
+
+KitchenPage::KitchenPage() { Lines = kLines; }
+
 void KitchenPage::OnStart() {
   TimeGamePageBase::OnStart();
   if (ClockLocks.empty()) engine::Log::Error(Describe() + ": no ClockLocks are set; the key has nowhere to go");
@@ -71,23 +85,7 @@ void KitchenPage::PrepareCurrentLock() {
   if (hickory::Lock* lock = CurrentLock()) TargetPositions.emplace_back(lock->BoxCollider);
 }
 
-// --- The room's lines and questions ---------------------------------------------------
-
-std::vector<std::string> KitchenPage::GetQuestionSoundline(const ClockState& question,
-                                                           const std::vector<std::string>& introSounds) {
-  if (!Application::AppMediaPlayer) return {};
-  return Application::AppMediaPlayer->GetHoursSoundline(question, introSounds);
-}
-
-std::string KitchenPage::WhereCheeseSound() { return std::string(GameConsts::SoundIntro1X1); }
-std::string KitchenPage::GetTaskIntroSoundName() { return std::string(GameConsts::SoundTime1); }
-std::string KitchenPage::GetDraggableItemSoundName() { return std::string(GameConsts::SoundTasks1X1); }
-
-std::vector<std::string> KitchenPage::LeftDraggableItemsSoundsNames() {
-  return {std::string(GameConsts::SoundTasks1X2), std::string(GameConsts::SoundTasks1X3)};
-}
-
-std::string KitchenPage::GetFinalSoundName() { return std::string(GameConsts::SoundCheeseExposed); }
+// --- The room's questions and what the mouse sees ------------------------------------
 
 std::vector<ClockState> KitchenPage::GetQuestions() {
   engine::Log::Info("IndexCurrentLock:" + std::to_string(IndexCurrentLock));
@@ -98,14 +96,6 @@ std::vector<ClockState> KitchenPage::GetQuestions() {
     return {};
   }
   return std::move(*states);
-}
-
-bool KitchenPage::IsDragHintShown() {
-  return Application::AppOptions ? Application::AppOptions->KitchenHintShown() : true;
-}
-
-void KitchenPage::MarkDragHintAsShown() {
-  if (Application::AppOptions) Application::AppOptions->SetKitchenHintShown(true);
 }
 
 void KitchenPage::SeeCheese() {

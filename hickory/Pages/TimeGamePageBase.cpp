@@ -256,6 +256,37 @@ void TimeGamePageBase::SetTasksManager(std::shared_ptr<tovrin::TasksManagerBase>
   }
 }
 
+// --- What a room supplies by default ---------------------------------------------
+
+std::vector<ClockState> TimeGamePageBase::GetQuestions() {
+  std::optional<std::vector<ClockState>> states = TasksManager ? TasksManager->GetStates(TaskIndex) : std::nullopt;
+  if (!states) {
+    engine::Log::Error(Describe() + ": the task manager supplies no questions for task " + std::to_string(TaskIndex));
+    return {};
+  }
+  return std::move(*states);
+}
+
+std::vector<std::string> TimeGamePageBase::GetQuestionSoundline(const ClockState& question,
+                                                                const std::vector<std::string>& introSounds) {
+  MediaPlayer* player = Application::AppMediaPlayer;
+  if (!player || !Lines.Question) return {};
+  std::vector<std::string> intros = introSounds;
+  if (!Lines.OmittedQuestionIntro.empty()) std::erase(intros, Lines.OmittedQuestionIntro);
+  return (player->*Lines.Question)(question, intros);
+}
+
+bool TimeGamePageBase::IsDragHintShown() {
+  OptionsProvider* options = Application::AppOptions;
+  if (!options) return true;
+  return Lines.HintShown ? (options->*Lines.HintShown)() : false;
+}
+
+void TimeGamePageBase::MarkDragHintAsShown() {
+  OptionsProvider* options = Application::AppOptions;
+  if (options && Lines.SetHintShown) (options->*Lines.SetHintShown)(true);
+}
+
 // --- The clock task ---------------------------------------------------------------------
 
 void TimeGamePageBase::StartTask() {

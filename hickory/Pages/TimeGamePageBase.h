@@ -24,6 +24,7 @@
 #include "engine/Vector3.h"
 #include "hickory/ClockState.h"
 #include "hickory/Pages/GameMode.h"
+#include "hickory/Pages/RoomLines.h"
 #include "toolkit/SpriteWidget.h"
 
 namespace engine {
@@ -107,6 +108,8 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   engine::Ref<engine::SceneObject> HomeButton;
   // May be empty: the hour hand's hint then never shows.
   engine::Ref<tovrin::DragHandHint> HintHand;
+  // The room's lines and hint flag.
+  RoomLines Lines;
 
   // --- State -----------------------------------------------------------------
   // The clock of this task, looked up at arrival.
@@ -166,24 +169,28 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   void GoToPantry();
 
   // --- What each room supplies -----------------------------------------------------
-  virtual void OnDragAndDropMode();
-  virtual std::vector<std::string> GetQuestionSoundline(const ClockState& question,
-                                                        const std::vector<std::string>& introSounds) = 0;
+  // Its puzzle:
   // Must call `callback` when done.
   virtual void EndTaskAnimation(Callback callback) = 0;
   // Must call `endAction` when done.
   virtual void FinalAnimation(Callback endAction) = 0;
   virtual void OnPressObject(engine::SceneObject& go, bool state) = 0;
-  virtual std::string WhereCheeseSound() = 0;
-  virtual std::string GetDraggableItemSoundName() = 0;
-  virtual std::vector<std::string> LeftDraggableItemsSoundsNames() = 0;
-  virtual std::string GetFinalSoundName() = 0;
-  virtual std::vector<ClockState> GetQuestions() = 0;
-  virtual std::string GetTaskIntroSoundName() = 0;
-  virtual bool IsDragHintShown() = 0;
-  virtual void MarkDragHintAsShown() = 0;
   virtual void SeeCheese() = 0;
+  virtual void OnDragAndDropMode();
   virtual void OnObjectAtPosition(engine::BoxCollider2D& place);
+  // Its questions: by default the task manager's states for the task.
+  virtual std::vector<ClockState> GetQuestions();
+  // Its lines and hint flag: by default read from `Lines`.
+  virtual std::vector<std::string> GetQuestionSoundline(const ClockState& question,
+                                                        const std::vector<std::string>& introSounds);
+  virtual std::string WhereCheeseSound() { return Lines.WhereCheese; }
+  virtual std::string GetDraggableItemSoundName() { return Lines.DraggableItem; }
+  virtual std::vector<std::string> LeftDraggableItemsSoundsNames() { return Lines.LeftItems; }
+  virtual std::string GetFinalSoundName() { return Lines.Final; }
+  virtual std::string GetTaskIntroSoundName() { return Lines.TaskIntro; }
+  // Without stored options the hint counts as shown; a room without a flag shows it every visit.
+  virtual bool IsDragHintShown();
+  virtual void MarkDragHintAsShown();
 
   std::string TypeName() const override { return "TimeGamePageBase"; }
 

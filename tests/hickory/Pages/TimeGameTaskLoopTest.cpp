@@ -34,27 +34,17 @@ using engine::kDegreesToRadians;
 // The face: half a world unit around the world origin.
 constexpr float kFaceRadius = 0.5f;
 
-// A room with nothing but its questions.
+// A room with nothing but its questions and an empty puzzle.
 class TestRoom : public hickory::TimeGamePageBase {
  public:
   std::vector<ClockState> NextQuestions;
   int ZoomOuts = 0;
 
-  std::vector<std::string> GetQuestionSoundline(const ClockState&, const std::vector<std::string>&) override {
-    return {};
-  }
   void EndTaskAnimation(Callback callback) override { callback(); }
   void FinalAnimation(Callback endAction) override { endAction(); }
   void OnPressObject(engine::SceneObject&, bool) override {}
-  std::string WhereCheeseSound() override { return {}; }
-  std::string GetDraggableItemSoundName() override { return {}; }
-  std::vector<std::string> LeftDraggableItemsSoundsNames() override { return {}; }
-  std::string GetFinalSoundName() override { return {}; }
-  std::vector<ClockState> GetQuestions() override { return NextQuestions; }
-  std::string GetTaskIntroSoundName() override { return {}; }
-  bool IsDragHintShown() override { return false; }
-  void MarkDragHintAsShown() override {}
   void SeeCheese() override {}
+  std::vector<ClockState> GetQuestions() override { return NextQuestions; }
 };
 
 class AnyPoint : public tovrin::PointerManipulationReporterBase {
@@ -423,6 +413,33 @@ TEST_F(TaskLoop, TheHintTimerRunsOnlyWhileTheMinuteHandIsLockedAndTheHintIsDue) 
   options.SetKitchenDragHintShown(true);
   Report({});
   EXPECT_FALSE(room->HintTimer()->IsEnabled) << "once shown for good, the timer stays stopped";
+}
+
+// A room that differs only by name is one row of data: its lines and its
+// stored hint flag, read by the page's operations.
+TEST_F(TaskLoop, ARoomsLinesAndHintFlagComeFromItsRow) {
+  room->Lines = hickory::RoomLines{
+      .WhereCheese = "VoiceOvers/intro3_1",
+      .TaskIntro = "VoiceOvers/time3",
+      .DraggableItem = "VoiceOvers/task3_1",
+      .LeftItems = {"VoiceOvers/task3_2"},
+      .HintShown = &hickory::OptionsProvider::SafeHintShown,
+      .SetHintShown = &hickory::OptionsProvider::SetSafeHintShown,
+  };
+  EXPECT_EQ(room->WhereCheeseSound(), "VoiceOvers/intro3_1");
+  EXPECT_EQ(room->GetTaskIntroSoundName(), "VoiceOvers/time3");
+  EXPECT_EQ(room->GetDraggableItemSoundName(), "VoiceOvers/task3_1");
+  EXPECT_EQ(room->LeftDraggableItemsSoundsNames(), std::vector<std::string>{"VoiceOvers/task3_2"});
+  EXPECT_EQ(room->GetFinalSoundName(), "VoiceOvers/cheesesexposed") << "every room's final line unless it says otherwise";
+
+  EXPECT_FALSE(room->IsDragHintShown());
+  room->MarkDragHintAsShown();
+  EXPECT_TRUE(options.SafeHintShown());
+  EXPECT_TRUE(room->IsDragHintShown());
+  EXPECT_FALSE(options.KitchenHintShown()) << "another room's flag is left alone";
+
+  hickory::Application::AppOptions = nullptr;
+  EXPECT_TRUE(room->IsDragHintShown()) << "without stored options the hint is not shown";
 }
 
 }  // namespace
