@@ -18,7 +18,6 @@
 #include "hickory/Pages/ClockModels/ClockBird.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
 #include "hickory/Pages/ClockModels/ClockHint.h"
-#include "hickory/DesignSize.h"
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
 #include "hickory/Pages/KitchenPage.h"
@@ -26,6 +25,7 @@
 #include "hickory/Scene/HandHintTemplates.h"
 #include "hickory/Scene/MouseTemplate.h"
 #include "hickory/Scene/PageParts.h"
+#include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "hickory/TasksManagers/KitchenTasksManager.h"
@@ -95,11 +95,6 @@ constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
 constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
 constexpr int kHomeButtonPixels = 100;
 
-// Side strips cut from the background's edges fill screens wider than 4:3.
-constexpr float kStripWidth = 1400.0f;
-constexpr float kStripSourcePixels = 4.0f;
-constexpr float kStripSourceInset = 6.0f;
-
 // Drawing depths within the page.
 enum Depth : int {
   kBackground = 0,
@@ -117,38 +112,6 @@ enum Depth : int {
   kItemHint = 80,
   kClockHandHint = 90,
 };
-
-// Names of the background's edge columns, added to the kitchen's outline.
-constexpr const char* kWallLeftEdge = "KitchenBackground left edge";
-constexpr const char* kWallRightEdge = "KitchenBackground right edge";
-
-// Columns of the background's own pixels, a little in from its edges.
-void AddEdges(toolkit::Atlas& kitchen) {
-  const engine::Sprite* background = kitchen.Find("KitchenBackground");
-  if (!background) return;
-  const engine::Rect rect = background->rect;
-  engine::Sprite left = *background;
-  left.name = kWallLeftEdge;
-  left.rect = {rect.x + kStripSourceInset, rect.y, kStripSourcePixels, rect.height};
-  engine::Sprite right = *background;
-  right.name = kWallRightEdge;
-  right.rect = {rect.XMax() - kStripSourceInset - kStripSourcePixels, rect.y, kStripSourcePixels, rect.height};
-  kitchen.AddSprite(std::move(left));
-  kitchen.AddSprite(std::move(right));
-}
-
-void BuildBackground(const PageParts& kitchen, engine::SceneObject& layout) {
-  kitchen.Sprite(layout, "Background", "KitchenBackground", {}, kBackground);
-  const float half = kDesignSize.x * 0.5f;
-  const Vector2 strip{kStripWidth, kDesignSize.y};
-  // A pixel of overlap, so no seam shows between a strip and the wall.
-  const int width = static_cast<int>(strip.x);
-  const int height = static_cast<int>(strip.y);
-  kitchen.SizedSprite(layout, "Wall left", kWallLeftEdge, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}, kBackground,
-                      width, height);
-  kitchen.SizedSprite(layout, "Wall right", kWallRightEdge, {half + kStripWidth * 0.5f - 1.0f, 0.0f}, kBackground,
-                      width, height);
-}
 
 Jar& BuildJar(const PageParts& kitchen, engine::SceneObject& layout, KitchenPage& page) {
   engine::SceneObject& object = kitchen.Object(layout, "Jar", kJarPosition);
@@ -223,7 +186,6 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
   // The kitchen's own atlas is held only while the kitchen is shown.
   const PageParts kitchen = PageParts::At(pageObject, kKitchenAtlas);
-  if (kitchen.Atlas()) AddEdges(*kitchen.Atlas());
   const PageParts common(scene, SceneAtlases::Load(scene, SceneAtlases::kCommon));
   auto& page = pageObject.AddComponent<KitchenPage>();
   page.CheeseKind = kCheeseKind;
@@ -232,7 +194,7 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   engine::SceneObject& layout = kitchen.Object(pageObject, "GameLayout");
   PageParts::Fit(layout);
   page.GameLayout = layout;
-  BuildBackground(kitchen, layout);
+  RoomBackground::Build(kitchen, layout, "KitchenBackground", kBackground);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
