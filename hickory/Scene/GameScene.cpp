@@ -14,6 +14,7 @@
 #include "hickory/Pages/MenuPage.h"
 #include "hickory/Pages/MoreGamesPage.h"
 #include "hickory/Pages/PantryPage.h"
+#include "hickory/Pages/SafePage.h"
 #include "hickory/Pages/SelectGamePage.h"
 #include "hickory/PictureDetail.h"
 #include "hickory/Scene/FrameTemplates.h"
@@ -22,6 +23,7 @@
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
 #include "hickory/Scene/PantryScene.h"
+#include "hickory/Scene/SafeScene.h"
 #include "hickory/Scene/SelectGameScene.h"
 #include "toolkit/Root.h"
 
@@ -78,13 +80,16 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   pantry.DigitalClockPage = digital;
   KitchenPage& kitchen = KitchenScene::Build(scene, root);
   kitchen.PantryPage = pantry;
-  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, nullptr, nullptr};
+  SafePage& safeRoom = SafeScene::Build(scene, root);
+  safeRoom.PantryPage = pantry;
+  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, &safeRoom.Object(), nullptr};
   SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, &pantry.Object());
   MoreGamesPage& moreGames = MoreGamesScene::Build(scene, root);
   MenuPage& menu = MenuScene::Build(scene, root, select.Object(), moreGames.Object());
 
   const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
-                                                &kitchen.Object(), &pantry.Object(), &digital.Object()};
+                                                &kitchen.Object(), &safeRoom.Object(), &pantry.Object(),
+                                                &digital.Object()};
   engine::SceneObject* start = &menu.Object();
   if (!options.startPage.empty()) {
     if (engine::SceneObject* named = FindPage(pages, options.startPage)) {
