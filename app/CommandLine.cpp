@@ -42,7 +42,7 @@ std::string Usage() {
          "  --seed N            seed the shared random generator\n"
          "  --page NAME         start on the page NAME\n"
          "  --no-splash         skip the splash screen\n"
-         "  --demo NAME         open a demo scene (clock, pages)\n"
+         "  --demo NAME         open a demo scene (clock, pages, popups)\n"
          "  --say H:MM --kind K speak a composed question and exit\n";
 }
 
@@ -94,7 +94,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
       options.screenshot = text;
     } else if (arg == "--demo") {
-      if (!value(options.demo) || options.demo.empty()) return fail("--demo needs a name (clock, pages)");
+      if (!value(options.demo) || options.demo.empty()) return fail("--demo needs a name (clock, pages, popups)");
     } else if (arg == "--page") {
       if (!value(options.page) || options.page.empty()) return fail("--page needs a page name");
     } else if (arg == "--say") {

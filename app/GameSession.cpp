@@ -8,6 +8,7 @@
 #include "app/Backends.h"
 #include "app/demos/ClockDemo.h"
 #include "app/demos/PagesDemo.h"
+#include "app/demos/PopUpsDemo.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/KeyValueStore.h"
@@ -84,7 +85,11 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
     BuildPagesDemo(scene, !options.noSplash);
     return true;
   }
-  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages");
+  if (options.demo == "popups") {
+    BuildPopUpsDemo(scene, !options.noSplash);
+    return true;
+  }
+  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages, popups");
   return false;
 }
 

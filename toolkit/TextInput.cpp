@@ -128,7 +128,7 @@ void TextInput::PlaceCaret() {
 
   // At the end of the typed text, or before the placeholder.
   const engine::Vector3 at = label->Object().LocalPosition();
-  const float width = static_cast<float>(label->Width());
+  const float width = static_cast<float>(label->Width()) * label->Object().LocalScale().x;
   const float pivot = label->PivotOffset().x;
   const float x = _value.empty() ? at.x - pivot * width - kCaretGap : at.x + (1.0f - pivot) * width + kCaretGap;
   caretObject.SetLocalPosition({x, at.y, at.z});

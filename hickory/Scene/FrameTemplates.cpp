@@ -13,6 +13,7 @@
 #include "engine/Font.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "hickory/Scene/CodeAtlas.h"
 #include "hickory/Scene/FrameArt.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/LabelWidget.h"
@@ -131,59 +132,13 @@ std::shared_ptr<engine::Texture> ClockTexture(ArtCache& cache, Scene& scene) {
 
 // --- Banner atlas -----------------------------------------------------------------
 
-struct AtlasPiece {
-  std::string name;
-  engine::Image image;
-};
-
-// Lays the pieces out in rows and cuts them as the atlas's sprites.
-std::shared_ptr<toolkit::Atlas> PackAtlas(Scene& scene, std::vector<AtlasPiece> pieces) {
-  struct Placed {
-    int x, y;
-  };
-  std::vector<Placed> places;
-  int x = 0, y = 0, rowHeight = 0;
-  for (const AtlasPiece& piece : pieces) {
-    if (x + piece.image.Width() > kAtlasWidth) {
-      x = 0;
-      y += rowHeight + 2;
-      rowHeight = 0;
-    }
-    places.push_back({x, y});
-    x += piece.image.Width() + 2;
-    rowHeight = std::max(rowHeight, piece.image.Height());
-  }
-  const int height = y + rowHeight;
-
-  engine::Image sheet(kAtlasWidth, std::max(height, 1));
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const engine::Image& image = pieces[i].image;
-    for (int py = 0; py < image.Height(); ++py) {
-      for (int px = 0; px < image.Width(); ++px) sheet.SetPixel(places[i].x + px, places[i].y + py, image.PixelAt(px, py));
-    }
-  }
-
-  auto atlas = std::make_shared<toolkit::Atlas>(FrameTemplates::kChildLockBanner,
-                                                MakeTexture(scene, sheet, FrameTemplates::kChildLockBanner));
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    engine::Sprite sprite;
-    sprite.name = pieces[i].name;
-    // Sprite rectangles count from the sheet's lower-left corner.
-    sprite.rect = {static_cast<float>(places[i].x),
-                   static_cast<float>(sheet.Height() - places[i].y - pieces[i].image.Height()),
-                   static_cast<float>(pieces[i].image.Width()), static_cast<float>(pieces[i].image.Height())};
-    atlas->AddSprite(std::move(sprite));
-  }
-  return atlas;
-}
-
 std::shared_ptr<toolkit::Atlas> BannerAtlas(ArtCache& cache, Scene& scene) {
   if (cache.atlas) return cache.atlas;
   const auto caption = frame_art::OpenFont(scene, kCaptionPixels);
   const auto numbers = frame_art::OpenFont(scene, kNumberPixels);
   const auto words = frame_art::OpenFont(scene, kWordPixels);
 
-  std::vector<AtlasPiece> pieces;
+  std::vector<CodeAtlas::Piece> pieces;
   pieces.push_back({"Balloon", frame_art::Balloon()});
   if (caption && numbers && words) {
     pieces.push_back({kCaptionSprite, frame_art::Words(*caption, kCaption, frame_art::kSlate)});
@@ -193,7 +148,7 @@ std::shared_ptr<toolkit::Atlas> BannerAtlas(ArtCache& cache, Scene& scene) {
     pieces.push_back({tovrin::UIChildLockBannerBalloon::kPluralSuffix,
                       frame_art::Words(*words, "seconds", frame_art::kBlue)});
   }
-  cache.atlas = PackAtlas(scene, std::move(pieces));
+  cache.atlas = CodeAtlas::Pack(scene, FrameTemplates::kChildLockBanner, std::move(pieces), kAtlasWidth);
   return cache.atlas;
 }
 

@@ -23,6 +23,7 @@
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
 #include "hickory/Scene/PantryScene.h"
+#include "hickory/Scene/PopUpTemplates.h"
 #include "hickory/Scene/SafeScene.h"
 #include "hickory/Scene/SelectGameScene.h"
 #include "toolkit/Root.h"
@@ -73,6 +74,7 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   // The game's pictures are PNG atlases with their descriptions beside them.
   application.LoadType = tovrin::EntryPointBase::ResourcesLoadType::Bytes;
   FrameTemplates::Configure(application);
+  PopUpTemplates::Configure(application);
 
   // Pages are built before the pages that lead to them.
   DigitalClockPage& digital = DigitalClockScene::Build(scene, root);
