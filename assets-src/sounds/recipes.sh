@@ -2,7 +2,8 @@
 # tools/audio/build-sounds together with tools/audio/synth-lib.sh).
 #
 # Each recipe_ID renders into the current folder and ends with `finish`, which
-# writes assets/Sounds/<clip>.ogg at a -3 dB peak. The table maps recipes to
+# writes assets/Sounds/<clip>.ogg at its loudness: every effect at least 5 dB
+# under the voice, the hand ticks, heard over and over, 10 dB under it. The table maps recipes to
 # the clip names the game asks for; spaces, '&' and brackets are part of them.
 # Everything is soft and short: rounded attacks, no raw square waves, noise
 # kept to a narrow band or low-passed.
@@ -65,7 +66,7 @@ recipe_hand_minute() {
   tick a.wav 2400
   tick b.wav 2250
   mix out.wav a.wav b.wav@0.075@-2 a.wav@0.15@-3
-  finish out.wav "$1" pad 0 0.04
+  SOUND_LUFS=-26 finish out.wav "$1" pad 0 0.04
 }
 
 # The hour hand: one deeper clock-work step per hour.
@@ -73,7 +74,7 @@ recipe_hand_hour() {
   tick a.wav 1300
   strike b.wav 0.12 650 2:-12
   mix out.wav a.wav b.wav@0.01@-3
-  finish out.wav "$1" pad 0 0.03
+  SOUND_LUFS=-26 finish out.wav "$1" pad 0 0.03
 }
 
 # A correct time: a bright rising arpeggio of bells, C E G C.
@@ -243,11 +244,12 @@ recipe_menu_button() {
   finish out.wav "$1"
 }
 
-# The mouse grabs the cheese: a quick whoosh and a happy squeak.
+# The mouse grabs the cheese: a quick whoosh and a happy squeak, over within
+# 0.19 s, since the mouse's line starts 0.2 s after it.
 recipe_mouse_grabs() {
-  sx whoosh.wav synth 0.28 pinknoise bandpass 1200 0.8q fade h 0.12 0.28 0.16
-  sx squeak.wav synth 0.13 sine 1800-2600 sine mix 3600-5200 fade h 0.02 0.13 0.06 lowpass 4500
-  mix out.wav whoosh.wav@0@-3 squeak.wav@0.16
+  sx whoosh.wav synth 0.13 pinknoise bandpass 1200 0.8q fade h 0.05 0.13 0.08
+  sx squeak.wav synth 0.1 sine 1800-2600 sine mix 3600-5200 fade h 0.015 0.1 0.05 lowpass 4500
+  mix out.wav whoosh.wav@0@-3 squeak.wav@0.08
   finish out.wav "$1"
 }
 

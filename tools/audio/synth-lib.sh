@@ -89,16 +89,31 @@ join() {
   sox -R "$@" -b 32 -e floating-point "$out"
 }
 
-# finish IN NAME [EFFECTS...] : encode a sound as the game loads it
-# (assets/Sounds/NAME.ogg, 22.05 kHz mono Vorbis) with its peak at -3 dB.
-# The 3 ms ramps keep a cut edge from clicking.
+# Effects and music sit under the voice (-16 LUFS): a sound is brought to
+# SOUND_LUFS, -21 unless the recipe sets it lower (SOUND_LUFS=-26 finish ...),
+# with its peaks held under -3 dB.
+SOUND_LUFS_DEFAULT=-21
+KIT="$(dirname "${BASH_SOURCE[0]}")/voicekit.py"
+
+# encode IN NAME : level IN and write it as the game loads it
+# (assets/Sounds/NAME.ogg, 22.05 kHz mono Vorbis).
+encode() {
+  local in="$1" name="$2"
+  local out="$SOUNDS_OUT/$name.ogg"
+  mkdir -p "$(dirname "$out")"
+  "$KIT" level "$in" "$in.f32" "${SOUND_LUFS:-$SOUND_LUFS_DEFAULT}" -3
+  sox -R -t f32 -r "$RATE" -c 1 "$in.f32" -r "$RATE" -c 1 -C 3 "$out.tmp.ogg"
+  rm -f "$in.f32"
+  mv "$out.tmp.ogg" "$out"
+}
+
+# finish IN NAME [EFFECTS...] : the last effects, 3 ms ramps that keep a cut
+# edge from clicking, and the clip's level.
 finish() {
   local in="$1" name="$2"
   shift 2
-  local out="$SOUNDS_OUT/$name.ogg"
-  mkdir -p "$(dirname "$out")"
-  sox -R "$in" -r "$RATE" -c 1 -C 3 "$out.tmp.ogg" "$@" fade t 0.003 -0 0.003 gain -n -3
-  mv "$out.tmp.ogg" "$out"
+  fx "$in" finished.wav "$@" fade t 0.003 -0 0.003
+  encode finished.wav "$name"
 }
 
 # finish_loop IN NAME [EFFECTS...] : like finish, but for a clip that the game
@@ -106,8 +121,6 @@ finish() {
 finish_loop() {
   local in="$1" name="$2"
   shift 2
-  local out="$SOUNDS_OUT/$name.ogg"
-  mkdir -p "$(dirname "$out")"
-  sox -R "$in" -r "$RATE" -c 1 -C 3 "$out.tmp.ogg" "$@" gain -n -3
-  mv "$out.tmp.ogg" "$out"
+  fx "$in" finished.wav "$@"
+  encode finished.wav "$name"
 }
