@@ -699,6 +699,8 @@ void TimeGamePageBase::OnItemPressed(engine::SceneObject& go, bool state) {
 void TimeGamePageBase::OnDragObject(engine::SceneObject& go, engine::Vector2 delta) {
   if (GameMode != hickory::GameMode::DragNDrop || !DraggableObject || DefaultScale <= 0.0f) return;
   engine::SceneObject& item = DraggableObject->Object();
+  // An item placed in an earlier task keeps its handlers; dragging it moves nothing.
+  if (&go != &item) return;
 
   const engine::Vector3 world = item.Position();
   const engine::Platform& platform = Scene().Platform();
