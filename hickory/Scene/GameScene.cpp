@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "hickory/Application.h"
 #include "hickory/Pages/DigitalClockPage.h"
+#include "hickory/Pages/HallPage.h"
 #include "hickory/Pages/KitchenPage.h"
 #include "hickory/Pages/MenuPage.h"
 #include "hickory/Pages/MoreGamesPage.h"
@@ -19,6 +20,7 @@
 #include "hickory/PictureDetail.h"
 #include "hickory/Scene/FrameTemplates.h"
 #include "hickory/Scene/DigitalClockScene.h"
+#include "hickory/Scene/HallScene.h"
 #include "hickory/Scene/KitchenScene.h"
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
@@ -84,13 +86,16 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   kitchen.PantryPage = pantry;
   SafePage& safeRoom = SafeScene::Build(scene, root);
   safeRoom.PantryPage = pantry;
-  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, &safeRoom.Object(), nullptr};
+  HallPage& hall = HallScene::Build(scene, root);
+  hall.PantryPage = pantry;
+  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, &safeRoom.Object(), &hall.Object()};
   SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, &pantry.Object());
   MoreGamesPage& moreGames = MoreGamesScene::Build(scene, root);
   MenuPage& menu = MenuScene::Build(scene, root, select.Object(), moreGames.Object());
 
   const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
-                                                &kitchen.Object(), &safeRoom.Object(), &pantry.Object(),
+                                                &kitchen.Object(), &safeRoom.Object(), &hall.Object(),
+                                                &pantry.Object(),
                                                 &digital.Object()};
   engine::SceneObject* start = &menu.Object();
   if (!options.startPage.empty()) {
