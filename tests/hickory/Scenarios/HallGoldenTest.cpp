@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "hickory/Mouse.h"
 #include "hickory/Pages/Hall/Elevator.h"
 #include "hickory/Pages/HallPage.h"
@@ -63,7 +65,13 @@ TEST_F(HallGolden, TwoBatteriesPlacedAndTheLiftHalfWayUp) {
   player.DragBatteryToSlot(1);
   ASSERT_TRUE(page.IsLiftRising());
   page.Mouse->StopRegularAnimations();
-  game.Seconds(hickory::HallScene::kRideSeconds / 2.0);
+  game.Seconds(1.0);
+  // Held at the clip's middle: the ride's first frame follows the page's
+  // loading, which the wall clock times, so the frames do not fall on the same
+  // clip times in every run.
+  page.Elevator->Animation->Stop();
+  hickory::HallScene::LiftClip()->Sample(page.Elevator->Object(), hickory::HallScene::kRideSeconds / 2.0f);
+  game.Frame();
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "hall_lift_half_way"));
 }
 
