@@ -18,6 +18,8 @@ using hickory::testing::HallPlayer;
 using hickory::testing::HarnessOptions;
 using testing_support::MatchesGolden;
 
+constexpr double kCheeringOver = 2.0;
+
 HarnessOptions InTheHall() {
   HarnessOptions options;
   options.page = "hall";
@@ -57,9 +59,11 @@ TEST_F(HallGolden, TwoBatteriesPlacedAndTheLiftHalfWayUp) {
   ASSERT_TRUE(player.PlayTaskAndFillSlot(2));
   ASSERT_TRUE(player.PlayTask());
   ASSERT_TRUE(player.WaitForBattery());
-  // The mouse's idling is drawn at random.
+  // The mouse's idling is drawn at random: stopped, and what it had begun,
+  // the cheering and the last battery's line are over.
   page.Mouse->StopRegularAnimations();
-  game.Frame();
+  ASSERT_TRUE(game.WaitUntil([&] { return !page.Mouse->IsSpeaking(); }, 10.0));
+  game.Seconds(kCheeringOver);
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "hall_two_batteries"));
 
   player.DragBatteryToSlot(1);
