@@ -5,25 +5,21 @@
 #include <string>
 
 #include "TovrinLib/Core/HandHint/Drag/DragHandHint.h"
-#include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
-#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
-#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
 #include "hickory/DraggableObject.h"
 #include "hickory/Mouse.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
-#include "hickory/Pages/ClockModels/ClockHint.h"
 #include "hickory/Pages/Safe/CheeseMachine.h"
 #include "hickory/Pages/Safe/Safe.h"
 #include "hickory/Pages/SafePage.h"
 #include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/HandHintTemplates.h"
-#include "hickory/Scene/MouseTemplate.h"
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
+#include "hickory/Scene/RoomControls.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
@@ -66,13 +62,6 @@ constexpr float kCoinHintShortOfSlot = 150.0f;
 // The mouse stands at the lower left, below the first safe.
 constexpr Vector2 kMousePosition{-740.0f, -740.0f};
 constexpr float kMouseScale = 0.75f;
-
-// Beside the zoomed clock, to its right.
-constexpr Vector2 kRepeatButtonPosition{800.0f, 150.0f};
-constexpr int kRepeatButtonSize = 200;
-constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
-constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
-constexpr int kHomeButtonPixels = 100;
 
 // Drawing depths within the page. An open door may swing over its left
 // neighbour, whose coin is gone by then.
@@ -186,7 +175,6 @@ SafePage& SafeScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
   // The room's own atlas is held only while the room is shown.
   const PageParts build = PageParts::At(pageObject, kSafeAtlas);
-  const PageParts common(scene, SceneAtlases::Load(scene, SceneAtlases::kCommon));
   auto& page = pageObject.AddComponent<SafePage>();
   page.CheeseKind = kCheeseKind;
 
@@ -198,40 +186,17 @@ SafePage& SafeScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   for (std::size_t i = 0; i < kSafes.size(); ++i) page.Safes.emplace_back(BuildSafe(build, scene, layout, i));
   page.CheeseMachine = BuildMachine(build, layout, page);
 
-  // What stays put while the room zooms: the mouse, the clock's buttons and the hour hand's hint.
-  engine::SceneObject& overlay = build.Object(pageObject, "Overlay");
-  PageParts::Fit(overlay);
-  Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
-  mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
-  mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
-  page.Mouse = mouse;
-
-  page.RepeatButton =
-      common.ImageButton(overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kButtons, kRepeatButtonSize);
-  page.RepeatButton->Object().SetActive(false);
-  ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
-  hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
-  hint.Object().SetActive(false);
-  page.ClockHint = hint;
-
+  // What stays put while the room zooms: the mouse and the clock's buttons.
+  RoomControls::Layout controls;
+  controls.MousePosition = kMousePosition;
+  controls.MouseScale = kMouseScale;
+  controls.MouseDepth = kMouseDepth;
+  controls.ButtonsDepth = kButtons;
+  controls.ItemHintDepth = kItemHint;
+  engine::SceneObject& overlay = RoomControls::Build(scene, pageObject, page, controls);
+  // And the hour hand's hint beside the clock.
   engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);
   page.HintHand = hintHand.GetComponentInChildren<tovrin::DragHandHint>(true);
-  page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
-
-  // Clock touches are reported only while a task runs.
-  engine::SceneObject& touches = build.Object(pageObject, "Touches");
-  page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
-  touches.SetActive(false);
-
-  // The home button, in the screen's upper left corner.
-  toolkit::SpriteWidget& home =
-      common.ImageButton(pageObject, "HomeButton", PageParts::kHomeButton, {}, kButtons, kHomeButtonPixels);
-  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
-  corner.PositionLayout = tovrin::Position::LeftTop;
-  corner.DefaultSize = kHomeButtonSize;
-  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
-  home.Object().AddComponent<tovrin::UIButtonGoHome>();
-  page.HomeButton = home.Object();
 
   // Quarter hours: both hands turn, so the hour hand's hint never shows.
   page.TasksManager = std::make_shared<HickoryTasksManager>();
