@@ -6,6 +6,7 @@
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Core/Media/MediaPlayerBase.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "engine/Bind.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -35,6 +36,20 @@ void Play(std::string_view clip) {
 }
 
 }  // namespace
+
+const RoomLines HallPage::kLines{
+    .WhereCheese = std::string(GameConsts::SoundIntro4X1),
+    .TaskIntro = std::string(GameConsts::SoundTime4),
+    .DraggableItem = std::string(GameConsts::SoundTasks4X1),
+    .LeftItems = {std::string(GameConsts::SoundTasks4X2)},
+    .Final = std::string(GameConsts::SoundCheeseExposed),
+    .Question = &MediaPlayer::GetFiveMinsSoundline,
+    .OmittedQuestionIntro = "command_3",
+    .HintShown = &OptionsProvider::HallHintShown,
+    .SetHintShown = &OptionsProvider::SetHallHintShown,
+};
+
+HallPage::HallPage() { Lines = kLines; }
 
 bool HallPage::IsSceneComplete() const {
   const std::size_t batteries = Batteries.size();
@@ -120,32 +135,10 @@ void HallPage::StopVisit() {
   TimeGamePageBase::StopVisit();
 }
 
-// --- The room's lines and questions ---------------------------------------------------
-
-std::vector<std::string> HallPage::GetQuestionSoundline(const ClockState& question,
-                                                        const std::vector<std::string>& introSounds) {
-  if (!Application::AppMediaPlayer) return {};
-  std::vector<std::string> intros = introSounds;
-  std::erase(intros, "command_3");
-  return Application::AppMediaPlayer->GetFiveMinsSoundline(question, intros);
-}
-
-std::string HallPage::WhereCheeseSound() { return std::string(GameConsts::SoundIntro4X1); }
-std::string HallPage::GetTaskIntroSoundName() { return std::string(GameConsts::SoundTime4); }
-std::string HallPage::GetDraggableItemSoundName() { return std::string(GameConsts::SoundTasks4X1); }
-std::vector<std::string> HallPage::LeftDraggableItemsSoundsNames() { return {std::string(GameConsts::SoundTasks4X2)}; }
-std::string HallPage::GetFinalSoundName() { return std::string(GameConsts::SoundCheeseExposed); }
+// --- The room's questions and the mouse's look ----------------------------------------------
 
 std::vector<ClockState> HallPage::GetQuestions() {
   return TaskFactory(Scene().Random()).FiveMinsTasks(kQuestionsPerTask);
-}
-
-bool HallPage::IsDragHintShown() {
-  return Application::AppOptions ? Application::AppOptions->HallHintShown() : true;
-}
-
-void HallPage::MarkDragHintAsShown() {
-  if (Application::AppOptions) Application::AppOptions->SetHallHintShown(true);
 }
 
 void HallPage::SeeCheese() {
@@ -204,10 +197,7 @@ void HallPage::OnObjectAtPosition(engine::BoxCollider2D& place) {
   if (static_cast<std::size_t>(CurrentBatteryIndex) < Batteries.size()) {
     Play(GameConsts::SoundBatteryInsert);
     HandOutBattery(CurrentBatteryIndex);
-    const engine::Ref<HallPage> self(this);
-    LeftTaskSound([self] {
-      if (self) self->ZoomIn();
-    });
+    LeftTaskSound(engine::Bind(*this, &HallPage::ZoomIn));
     return;
   }
   ShowAchievements();

@@ -30,19 +30,15 @@ class HallPage : public TimeGamePageBase {
   std::vector<engine::Ref<ClockDoor>> Doors;
   engine::Ref<hickory::Elevator> Elevator;
 
+  // The hall's lines, hint flag and question line.
+  static const RoomLines kLines;
+
+  HallPage();
+
   void OnNavigatedTo(const std::any& arg) override;
   void OnNavigatedToCompleted() override;
 
-  std::vector<std::string> GetQuestionSoundline(const ClockState& question,
-                                                const std::vector<std::string>& introSounds) override;
-  std::string WhereCheeseSound() override;
-  std::string GetTaskIntroSoundName() override;
-  std::string GetDraggableItemSoundName() override;
-  std::vector<std::string> LeftDraggableItemsSoundsNames() override;
-  std::string GetFinalSoundName() override;
   std::vector<ClockState> GetQuestions() override;
-  bool IsDragHintShown() override;
-  void MarkDragHintAsShown() override;
   void SeeCheese() override;
   void OnPressObject(engine::SceneObject& go, bool state) override;
   void OnDragAndDropMode() override;

@@ -4,10 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
-#include "TovrinLib/Toolkit/Layout/Scaler.h"
-#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
-#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -15,24 +11,17 @@
 #include "engine/Scene.h"
 #include "hickory/DesignSize.h"
 #include "hickory/DraggableObject.h"
-#include "hickory/Mouse.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
-#include "hickory/Pages/ClockModels/ClockHint.h"
 #include "hickory/Pages/Hall/Elevator.h"
 #include "hickory/Pages/Hall/Mount.h"
 #include "hickory/Pages/HallPage.h"
-#include "hickory/Pages/PageAtlases.h"
-#include "hickory/Scene/AtlasUse.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
-#include "hickory/Scene/HandHintTemplates.h"
-#include "hickory/Scene/MouseTemplate.h"
 #include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/RoomClockBuilder.h"
-#include "hickory/Scene/SceneAtlases.h"
+#include "hickory/Scene/RoomControls.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
-#include "toolkit/Panel.h"
 #include "toolkit/SpriteWidget.h"
 #include "toolkit/TextureWidget.h"
 
@@ -79,13 +68,6 @@ constexpr Vector2 kCableAtLift{-280.0f, -90.0f};
 constexpr Vector2 kMousePosition{-800.0f, -720.0f};
 constexpr float kMouseScale = 0.75f;
 
-// Beside the zoomed clock, to its right.
-constexpr Vector2 kRepeatButtonPosition{800.0f, 150.0f};
-constexpr int kRepeatButtonSize = 200;
-constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
-constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
-constexpr int kHomeButtonPixels = 100;
-
 // The background's edge column stretched over screens wider than 4:3.
 constexpr float kStripWidth = 1400.0f;
 
@@ -110,66 +92,35 @@ enum Depth : int {
   kItemHint = 80,
 };
 
-class Builder {
- public:
-  Builder(engine::Scene& scene, engine::SceneObject& page) : _scene(scene), _hall(scene, page, kHallAtlas) {}
-
-  engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, Vector2 at = {}) {
-    engine::SceneObject& object = _scene.CreateObject(name, &parent);
-    object.SetLocalPosition({at.x, at.y, 0.0f});
-    return object;
-  }
-
-  toolkit::SpriteWidget& Hall(engine::SceneObject& object, const std::string& sprite, int depth) {
-    auto& widget = object.AddComponent<toolkit::SpriteWidget>();
-    _hall.Dress(widget);
-    widget.SetSpriteName(sprite);
-    widget.SetDepth(depth);
-    widget.MakePixelPerfect();
-    return widget;
-  }
-
-  toolkit::SpriteWidget& Hall(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
-                              Vector2 at, int depth) {
-    return Hall(Object(name, parent, at), sprite, depth);
-  }
-
-  const AtlasUse& HallAtlas() const { return _hall; }
-
- private:
-  engine::Scene& _scene;
-  AtlasUse _hall;
-};
-
-void BuildBackground(Builder& build, engine::SceneObject& layout) {
-  build.Hall(layout, "Background", "HallBackground", {}, kBackground);
+void BuildBackground(const PageParts& hall, engine::SceneObject& layout) {
+  hall.Sprite(layout, "Background", "HallBackground", {}, kBackground);
   const float half = kDesignSize.x * 0.5f;
   // A pixel of overlap, so no seam shows between a strip and the wall.
   for (const float side : {-1.0f, 1.0f}) {
-    build.Hall(layout, side < 0 ? "Wall left" : "Wall right", "HallBackgroundEdge",
+    hall.Sprite(layout, side < 0 ? "Wall left" : "Wall right", "HallBackgroundEdge",
                {side * (half + kStripWidth * 0.5f - 1.0f), 0.0f}, kBackground)
         .SetDimensions(static_cast<int>(kStripWidth), static_cast<int>(kDesignSize.y));
   }
 }
 
-ClockDoor& BuildDrawer(Builder& build, engine::SceneObject& chest, int index) {
+ClockDoor& BuildDrawer(const PageParts& hall, engine::SceneObject& chest, int index) {
   const Vector2 at{0.0f, kTopDrawerY - kDrawerStep * static_cast<float>(index)};
   toolkit::SpriteWidget& view =
-      build.Hall(chest, "Drawer" + std::to_string(index + 1), "Drawer_0", at, kDrawer + kDrawers - 1 - index);
+      hall.Sprite(chest, "Drawer" + std::to_string(index + 1), "Drawer_0", at, kDrawer + kDrawers - 1 - index);
   auto& drawer = view.Object().AddComponent<ClockDoor>();
   drawer.DoorView = view;
   drawer.FileNamePrefix = "Drawer_";
-  build.HallAtlas().Follow(drawer, [&drawer](const std::shared_ptr<toolkit::Atlas>& now) { drawer.DoorAtlas = now; });
+  drawer.DoorAtlas = hall.Atlas();
   return drawer;
 }
 
-DraggableObject& BuildBattery(Builder& build, engine::SceneObject& layout, int index, Vector2 start, Vector2 hintTo) {
-  engine::SceneObject& battery = build.Object("Battery" + std::to_string(index + 1), layout, start);
+DraggableObject& BuildBattery(const PageParts& hall, engine::SceneObject& layout, int index, Vector2 start, Vector2 hintTo) {
+  engine::SceneObject& battery = hall.Object(layout, "Battery" + std::to_string(index + 1), start);
   // The drag is bounded by this widget's size; the picture is the sprite on it.
   auto& bounds = battery.AddComponent<toolkit::TextureWidget>();
   bounds.SetDimensions(static_cast<int>(kBatterySize.x), static_cast<int>(kBatterySize.y));
   bounds.SetDepth(HallPage::kBatteryInDrawerDepth);
-  build.Hall(battery, "Picture", "Battery", {}, HallPage::kBatteryInDrawerDepth);
+  hall.Sprite(battery, "Picture", "Battery", {}, HallPage::kBatteryInDrawerDepth);
 
   auto& collider = battery.AddComponent<engine::BoxCollider2D>();
   collider.SetSize(kBatteryCollider);
@@ -184,41 +135,41 @@ DraggableObject& BuildBattery(Builder& build, engine::SceneObject& layout, int i
   return item;
 }
 
-void BuildChestAndBatteries(Builder& build, engine::SceneObject& layout, HallPage& page) {
-  engine::SceneObject& chest = build.Object("Chest", layout, kChestPosition);
-  build.Hall(chest, "Body", "Chest", {}, kChest);
+void BuildChestAndBatteries(const PageParts& hall, engine::SceneObject& layout, HallPage& page) {
+  engine::SceneObject& chest = hall.Object(layout, "Chest", kChestPosition);
+  hall.Sprite(chest, "Body", "Chest", {}, kChest);
   const Vector2 firstSlot = kBoxPosition + kSlots[0];
   for (int i = 0; i < kDrawers; ++i) {
-    ClockDoor& drawer = BuildDrawer(build, chest, i);
+    ClockDoor& drawer = BuildDrawer(hall, chest, i);
     page.Doors.emplace_back(drawer);
     const Vector2 drawerAt = kChestPosition + Vector2{0.0f, kTopDrawerY - kDrawerStep * static_cast<float>(i)};
-    page.Batteries.emplace_back(BuildBattery(build, layout, i, drawerAt + kBatteryInTray, firstSlot + kBatteryHintStop));
+    page.Batteries.emplace_back(BuildBattery(hall, layout, i, drawerAt + kBatteryInTray, firstSlot + kBatteryHintStop));
   }
 }
 
-void BuildBatteryBox(Builder& build, engine::SceneObject& layout, HallPage& page) {
-  engine::SceneObject& box = build.Object("BatteryBox", layout, kBoxPosition);
-  build.Hall(box, "Picture", "BatteryBox", {}, kBox);
+void BuildBatteryBox(const PageParts& hall, engine::SceneObject& layout, HallPage& page) {
+  engine::SceneObject& box = hall.Object(layout, "BatteryBox", kBoxPosition);
+  hall.Sprite(box, "Picture", "BatteryBox", {}, kBox);
   // The slots sit beside the batteries, under the layout, so that a battery
   // put into one takes the slot's own local position.
   int number = 1;
   for (const Vector2 slot : kSlots) {
-    engine::SceneObject& object = build.Object("Slot" + std::to_string(number++), layout, kBoxPosition + slot);
+    engine::SceneObject& object = hall.Object(layout, "Slot" + std::to_string(number++), kBoxPosition + slot);
     auto& target = object.AddComponent<engine::BoxCollider2D>();
     target.SetSize(kSlotTarget);
     page.TargetPositions.emplace_back(target);
   }
 }
 
-Elevator& BuildLift(Builder& build, engine::SceneObject& layout) {
-  engine::SceneObject& lift = build.Object("Lift", layout, kLiftPosition);
-  build.Hall(lift, "ShaftBack", "LiftShaftBack", kShaft, kShaftBack);
-  engine::SceneObject& cabin = build.Object("Cabin", lift, HallScene::kCabinDown);
-  build.Hall(cabin, "Back", "LiftCabin", {}, kCabin);
-  build.Hall(cabin, "Cheese", "Cheese", kCheeseInCabin, kCheese);
-  build.Hall(cabin, "Bars", "LiftCabinBars", {}, kCabinBars);
-  build.Hall(lift, "ShaftFront", "LiftShaftFront", kShaft, kShaftFront);
-  build.Hall(lift, "Housing", "LiftBase", kLiftBase, kLiftHousing);
+Elevator& BuildLift(const PageParts& hall, engine::SceneObject& layout) {
+  engine::SceneObject& lift = hall.Object(layout, "Lift", kLiftPosition);
+  hall.Sprite(lift, "ShaftBack", "LiftShaftBack", kShaft, kShaftBack);
+  engine::SceneObject& cabin = hall.Object(lift, "Cabin", HallScene::kCabinDown);
+  hall.Sprite(cabin, "Back", "LiftCabin", {}, kCabin);
+  hall.Sprite(cabin, "Cheese", "Cheese", kCheeseInCabin, kCheese);
+  hall.Sprite(cabin, "Bars", "LiftCabinBars", {}, kCabinBars);
+  hall.Sprite(lift, "ShaftFront", "LiftShaftFront", kShaft, kShaftFront);
+  hall.Sprite(lift, "Housing", "LiftBase", kLiftBase, kLiftHousing);
 
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("MoveUp", HallScene::LiftClip());
@@ -228,25 +179,11 @@ Elevator& BuildLift(Builder& build, engine::SceneObject& layout) {
 }
 
 // Where the cable is fixed: the box's end, then the lift's.
-void BuildCableMounts(Builder& build, engine::SceneObject& layout, engine::SceneObject& lift) {
-  auto& atBox = build.Object("CableAtBox", layout, kBoxPosition + kCableAtBox).AddComponent<Mount>();
-  auto& atLift = build.Object("CableAtLift", layout, kLiftPosition + kCableAtLift).AddComponent<Mount>();
+void BuildCableMounts(const PageParts& hall, engine::SceneObject& layout, engine::SceneObject& lift) {
+  auto& atBox = hall.Object(layout, "CableAtBox", kBoxPosition + kCableAtBox).AddComponent<Mount>();
+  auto& atLift = hall.Object(layout, "CableAtLift", kLiftPosition + kCableAtLift).AddComponent<Mount>();
   atLift.PrevMount = atBox;
   atLift.End = lift;
-}
-
-toolkit::SpriteWidget& BuildButton(PageParts& common, engine::SceneObject& parent, const std::string& name,
-                                   const std::string& sprite, Vector2 at, int size) {
-  toolkit::SpriteWidget& widget = common.ImageButton(parent, name, sprite, at, kButtons);
-  widget.SetDimensions(size, size);
-  widget.Object().GetComponent<engine::BoxCollider2D>()->SetSize(widget.LocalSize());
-  return widget;
-}
-
-void Fit(engine::SceneObject& layout) {
-  auto& scaler = layout.AddComponent<tovrin::Scaler>();
-  scaler.SourceSize = kDesignSize;
-  scaler.IsUniform = true;
 }
 
 }  // namespace
@@ -264,19 +201,17 @@ std::shared_ptr<engine::AnimationClip> HallScene::LiftClip() {
 }
 
 HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = scene.CreateObject(kPageName, &application);
-  pageObject.SetActive(false);
-  pageObject.AddComponent<PageAtlases>();
-  pageObject.AddComponent<toolkit::Panel>();
-  Builder build(scene, pageObject);
+  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
+  // The hall's own atlas is held only while the hall is shown.
+  const PageParts hall = PageParts::At(pageObject, kHallAtlas);
   auto& page = pageObject.AddComponent<HallPage>();
   page.CheeseKind = kCheeseKind;
 
   // What zooms: the room itself.
-  engine::SceneObject& layout = build.Object("GameLayout", pageObject);
-  Fit(layout);
+  engine::SceneObject& layout = hall.Object(pageObject, "GameLayout");
+  PageParts::Fit(layout);
   page.GameLayout = layout;
-  BuildBackground(build, layout);
+  BuildBackground(hall, layout);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
@@ -288,44 +223,22 @@ HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   const Vector2 doorAt = kClockCentre + kDoorOffset;
   clockDoor.Object().SetLocalPosition({doorAt.x, doorAt.y, 0.0f});
 
-  BuildChestAndBatteries(build, layout, page);
-  BuildBatteryBox(build, layout, page);
-  Elevator& elevator = BuildLift(build, layout);
+  BuildChestAndBatteries(hall, layout, page);
+  BuildBatteryBox(hall, layout, page);
+  Elevator& elevator = BuildLift(hall, layout);
   page.Elevator = elevator;
-  BuildCableMounts(build, layout, elevator.Object());
+  BuildCableMounts(hall, layout, elevator.Object());
   page.DraggableObject = page.Batteries.front();
   page.ActivClockDoor = page.Doors.front();
 
   // What stays put while the room zooms: the mouse and the clock's buttons.
-  engine::SceneObject& overlay = build.Object("Overlay", pageObject);
-  Fit(overlay);
-  Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
-  mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
-  mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
-  page.Mouse = mouse;
-
-  PageParts common(scene, SceneAtlases::Load(scene, PageParts::kCommonAtlas));
-  page.RepeatButton = BuildButton(common, overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kRepeatButtonSize);
-  page.RepeatButton->Object().SetActive(false);
-  ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
-  hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
-  hint.Object().SetActive(false);
-  page.ClockHint = hint;
-  page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
-
-  // Clock touches are reported only while a task runs.
-  engine::SceneObject& touches = build.Object("Touches", pageObject);
-  page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
-  touches.SetActive(false);
-
-  // The home button, in the screen's upper left corner.
-  toolkit::SpriteWidget& home = BuildButton(common, pageObject, "HomeButton", PageParts::kHomeButton, {}, kHomeButtonPixels);
-  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
-  corner.PositionLayout = tovrin::Position::LeftTop;
-  corner.DefaultSize = kHomeButtonSize;
-  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
-  home.Object().AddComponent<tovrin::UIButtonGoHome>();
-  page.HomeButton = home.Object();
+  RoomControls::Layout controls;
+  controls.MousePosition = kMousePosition;
+  controls.MouseScale = kMouseScale;
+  controls.MouseDepth = kMouseDepth;
+  controls.ButtonsDepth = kButtons;
+  controls.ItemHintDepth = kItemHint;
+  RoomControls::Build(scene, pageObject, page, controls);
 
   // Five-minute steps: the child turns the minute hand, which carries the hour.
   page.TasksManager = std::make_shared<HickoryTasksManager>();
