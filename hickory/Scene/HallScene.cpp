@@ -9,7 +9,6 @@
 #include "engine/AnimatorController.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
-#include "hickory/DesignSize.h"
 #include "hickory/DraggableObject.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
@@ -18,6 +17,7 @@
 #include "hickory/Pages/HallPage.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/PageParts.h"
+#include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
@@ -68,9 +68,6 @@ constexpr Vector2 kCableAtLift{-280.0f, -90.0f};
 constexpr Vector2 kMousePosition{-800.0f, -720.0f};
 constexpr float kMouseScale = 0.75f;
 
-// The background's edge column stretched over screens wider than 4:3.
-constexpr float kStripWidth = 1400.0f;
-
 // Drawing depths within the page.
 enum Depth : int {
   kBackground = 0,
@@ -91,17 +88,6 @@ enum Depth : int {
   kButtons = 70,
   kItemHint = 80,
 };
-
-void BuildBackground(const PageParts& hall, engine::SceneObject& layout) {
-  hall.Sprite(layout, "Background", "HallBackground", {}, kBackground);
-  const float half = kDesignSize.x * 0.5f;
-  // A pixel of overlap, so no seam shows between a strip and the wall.
-  for (const float side : {-1.0f, 1.0f}) {
-    hall.Sprite(layout, side < 0 ? "Wall left" : "Wall right", "HallBackgroundEdge",
-               {side * (half + kStripWidth * 0.5f - 1.0f), 0.0f}, kBackground)
-        .SetDimensions(static_cast<int>(kStripWidth), static_cast<int>(kDesignSize.y));
-  }
-}
 
 ClockDoor& BuildDrawer(const PageParts& hall, engine::SceneObject& chest, int index) {
   const Vector2 at{0.0f, kTopDrawerY - kDrawerStep * static_cast<float>(index)};
@@ -211,7 +197,7 @@ HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   engine::SceneObject& layout = hall.Object(pageObject, "GameLayout");
   PageParts::Fit(layout);
   page.GameLayout = layout;
-  BuildBackground(hall, layout);
+  RoomBackground::Build(hall, layout, "HallBackground", kBackground);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
