@@ -95,8 +95,7 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
 
   const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
                                                 &kitchen.Object(), &safeRoom.Object(), &hall.Object(),
-                                                &pantry.Object(),
-                                                &digital.Object()};
+                                                &pantry.Object(), &digital.Object()};
   engine::SceneObject* start = &menu.Object();
   if (!options.startPage.empty()) {
     if (engine::SceneObject* named = FindPage(pages, options.startPage)) {
