@@ -4,7 +4,6 @@
 #include <string>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
-#include "TovrinLib/Core/Pages/NavigationControllerBase.h"
 #include "engine/AudioSource.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
@@ -12,6 +11,7 @@
 #include "hickory/MediaPlayer.h"
 #include "hickory/OptionsProvider.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Scenario.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
 
@@ -19,28 +19,10 @@ namespace {
 
 using hickory::testing::GameHarness;
 using hickory::testing::HarnessOptions;
-
-// A slide, and the page's wait before it counts as loaded.
-constexpr double kPageChange = 1.5;
-
-std::string ShownPage() {
-  tovrin::NavigationControllerBase* navigation = tovrin::EntryPointBase::NavigationController;
-  tovrin::NavigationControl* page = navigation ? navigation->ActivPage() : nullptr;
-  return page ? page->Object().Name() : "";
-}
-
-engine::SceneObject& On(GameHarness& game, const std::string& page, const std::string& path) {
-  engine::SceneObject* object = game.Scene().Find(page);
-  EXPECT_NE(object, nullptr) << page;
-  engine::SceneObject* child = object ? object->FindChild(path) : nullptr;
-  EXPECT_NE(child, nullptr) << page << "/" << path;
-  return *child;
-}
-
-void TapOn(GameHarness& game, const std::string& page, const std::string& path) {
-  game.Tap(game.ScreenPointOf(On(game, page, path)));
-  game.Seconds(kPageChange);
-}
+using hickory::testing::kPageChange;
+using hickory::testing::On;
+using hickory::testing::ShownPage;
+using hickory::testing::TapOn;
 
 engine::AudioSource* Music() {
   return hickory::Application::AppMediaPlayer ? hickory::Application::AppMediaPlayer->BackgroundMusic() : nullptr;
@@ -63,7 +45,7 @@ TEST_F(VisitMenuTest, TheGameStartsOnTheMenuWithTheMusicPlayingLoud) {
 
 // Part of a child's session: the switch turned off, then on again.
 TEST_F(VisitMenuTest, TheMusicSwitchTurnedOffAndOnRestoresTheStoredValueAndTheMusic) {
-  auto& music = *On(game, "MenuPage", "GameLayout/MusicButton").GetComponent<toolkit::SpriteWidget>();
+  auto& music = *On(game, "MenuPage", "GameLayout/MusicButton")->GetComponent<toolkit::SpriteWidget>();
   TapOn(game, "MenuPage", "GameLayout/MusicButton");
   EXPECT_EQ(music.SpriteName(), "Music_Off");
   EXPECT_FALSE(Music()->IsPlaying());
@@ -110,7 +92,7 @@ TEST_F(VisitMenuTest, TheBackKeyWalksBackToTheMenuAndQuitsThereAfterSayingSo) {
 }
 
 TEST_F(VisitMenuTest, TheRatingButtonAsksTheStoreOnlyAfterTheGrownUpsHold) {
-  const engine::Vector2 rate = game.ScreenPointOf(On(game, "MenuPage", "GameLayout/RateUsButton"));
+  const engine::Vector2 rate = game.ScreenPointOf(*On(game, "MenuPage", "GameLayout/RateUsButton"));
   game.Tap(rate);
   game.Seconds(0.5);
   EXPECT_TRUE(game.Played("Act.Menus menu button click"));
@@ -139,7 +121,7 @@ TEST_F(VisitMenuTest, TheBackKeyOnMoreGamesDoesNothingWhenEscapeIsNotForNavigati
 
 TEST_F(VisitMenuTest, TheMenusPictureIsHeldOnlyWhileTheMenuIsShown) {
   // An image button: it notes its atlas too.
-  auto& play = *On(game, "MenuPage", "GameLayout/PlayButton").GetComponent<toolkit::SpriteWidget>();
+  auto& play = *On(game, "MenuPage", "GameLayout/PlayButton")->GetComponent<toolkit::SpriteWidget>();
   std::weak_ptr<engine::Texture> picture = play.GetAtlas()->Texture();
   ASSERT_FALSE(picture.expired());
   TapOn(game, "MenuPage", "GameLayout/PlayButton");
@@ -160,7 +142,7 @@ TEST(VisitMenuLinks, OutsideLinksShowOnlyWhenTheApplicationAllowsThem) {
     // Before the menu's first frame, as a build's scene would set it.
     tovrin::EntryPointBase::Current->ShowExternalLinks = allowed;
     game.Seconds(kPageChange);
-    EXPECT_EQ(On(game, "MenuPage", "GameLayout/ExternalLinkButton").ActiveSelf(), allowed);
+    EXPECT_EQ(On(game, "MenuPage", "GameLayout/ExternalLinkButton")->ActiveSelf(), allowed);
   }
 }
 

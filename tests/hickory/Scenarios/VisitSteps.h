@@ -4,27 +4,13 @@
 
 #include "engine/SceneObject.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Scenario.h"
 
 namespace hickory {
 class DigitalClockPage;
 }
 
 namespace hickory::testing {
-
-// A slide, and the page's wait before it counts as loaded.
-constexpr double kPageChange = 1.5;
-
-// The name of the page's object that is shown now; empty before the first.
-std::string ShownPage();
-
-// The object at `path` under the page object `page`; fails the test without it.
-engine::SceneObject* On(GameHarness& game, const std::string& page, const std::string& path);
-
-// Taps the object's origin and waits for the page change that may follow.
-void TapOn(GameHarness& game, const std::string& page, const std::string& path);
-
-// Until the named page is shown and loaded; false on time-out.
-bool WaitForPage(GameHarness& game, const std::string& page, double maxSeconds = 20.0);
 
 // Sets the display to what the analog clock shows, with taps on plus and
 // minus as a child would, and presses ok.
