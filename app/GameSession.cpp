@@ -20,6 +20,7 @@
 #include "engine/sdl/ExecutableFolder.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/UserDataFolder.h"
+#include "hickory/Application.h"
 #include "hickory/Scene/GameScene.h"
 
 namespace hickory::app {
@@ -116,6 +117,7 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   backendOptions.keepLastFrame = !options.screenshot.empty();
   if (!session->_backend->Open(scene, backendOptions)) return nullptr;
 
+  hickory::Application::StartRun();
   if (!BuildScene(scene, options)) return nullptr;
   return session;
 }

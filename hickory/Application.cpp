@@ -5,11 +5,14 @@
 #include "engine/Scene.h"
 #include "hickory/MediaPlayer.h"
 #include "hickory/OptionsProvider.h"
+#include "hickory/Pages/TimeGamePageBase.h"
 
 namespace hickory {
 
 OptionsProvider* Application::AppOptions = nullptr;
 hickory::MediaPlayer* Application::AppMediaPlayer = nullptr;
+
+void Application::StartRun() { TimeGamePageBase::NeedHeloIntro = true; }
 
 Application::Application() = default;
 Application::~Application() = default;

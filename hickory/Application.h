@@ -22,6 +22,10 @@ class Application : public tovrin::ApplicationBase {
   ~Application() override;
 
   // The registry's typed twins: the same objects as Options and MediaPlayer.
+  // What a new run of the game starts from: the greeting not yet said. The
+  // session calls it before it builds the game.
+  static void StartRun();
+
   static OptionsProvider* AppOptions;
   static hickory::MediaPlayer* AppMediaPlayer;
 

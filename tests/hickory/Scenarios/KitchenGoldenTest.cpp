@@ -20,12 +20,7 @@ HarnessOptions InTheKitchen() {
   return options;
 }
 
-class KitchenGolden : public ::testing::Test {
- protected:
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-};
-
-TEST_F(KitchenGolden, TheRoomZoomedOut) {
+TEST(KitchenGolden, TheRoomZoomedOut) {
   GameHarness game(InTheKitchen());
   KitchenPlayer player(game);
   // Shown and settled, before the mouse's first word.
@@ -34,7 +29,7 @@ TEST_F(KitchenGolden, TheRoomZoomedOut) {
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "kitchen_zoomed_out"));
 }
 
-TEST_F(KitchenGolden, TheClockZoomedInWithAQuestionAsked) {
+TEST(KitchenGolden, TheClockZoomedInWithAQuestionAsked) {
   GameHarness game(InTheKitchen());
   KitchenPlayer player(game);
   ASSERT_TRUE(player.WaitForQuestion());
@@ -46,7 +41,7 @@ TEST_F(KitchenGolden, TheClockZoomedInWithAQuestionAsked) {
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "kitchen_zoomed_in_question"));
 }
 
-TEST_F(KitchenGolden, TheOpenJar) {
+TEST(KitchenGolden, TheOpenJar) {
   GameHarness game(InTheKitchen());
   KitchenPlayer player(game);
   KitchenPage& page = player.Page();

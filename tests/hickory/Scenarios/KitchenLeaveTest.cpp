@@ -38,7 +38,6 @@ void EnterTheKitchen(GameHarness& game, KitchenPage& kitchen) {
 }
 
 TEST(KitchenLeave, LeavingMidFallAndComingBackPlaysAFreshVisitToItsEnd) {
-  hickory::TimeGamePageBase::NeedHeloIntro = true;
   HarnessOptions options;
   options.page = "pantry";
   GameHarness game(options);

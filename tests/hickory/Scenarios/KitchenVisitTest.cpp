@@ -44,9 +44,6 @@ std::vector<std::string> KitchenLines(GameHarness& game) {
 
 class KitchenVisit : public ::testing::Test {
  protected:
-  // Each test is the first run of the game.
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-
   // Three tasks, each ended by the key on its lock, and the way to the pantry.
   void PlayToThePantry(GameHarness& game, KitchenPlayer& player) {
     KitchenPage& page = player.Page();

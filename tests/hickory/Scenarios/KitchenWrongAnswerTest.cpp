@@ -20,7 +20,6 @@ using hickory::testing::KitchenPlayer;
 constexpr const char* kPraise = "Act.all success in setting the correct time";
 
 TEST(KitchenWrongAnswer, AWrongSettingStaysUnjudgedAndTheRepeatButtonAsksAgain) {
-  hickory::TimeGamePageBase::NeedHeloIntro = true;
   HarnessOptions options;
   options.page = "kitchen";
   GameHarness game(options);
@@ -60,6 +59,17 @@ TEST(KitchenWrongAnswer, AWrongSettingStaysUnjudgedAndTheRepeatButtonAsksAgain) 
   // And the right setting still counts.
   EXPECT_TRUE(player.Answer(*asked));
   EXPECT_EQ(page.CurrentQuestionIndex, 1);
+}
+
+// The greeting is said once a run: every new session is a new run, whatever
+// the sessions before it said.
+TEST(KitchenGreeting, EveryRunGreetsInTheFirstClockRoomOnce) {
+  for (int run = 0; run < 2; ++run) {
+    HarnessOptions options;
+    options.page = "kitchen";
+    GameHarness game(options);
+    EXPECT_TRUE(game.WaitForClip("intro", 5.0)) << "run " << run << " did not greet";
+  }
 }
 
 }  // namespace

@@ -28,9 +28,6 @@ using hickory::testing::WaitForPage;
 
 class VisitWholeTest : public ::testing::Test {
  protected:
-  // The first run of the game.
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-
   // The kitchen's three tasks, each ended by the key on its lock.
   static void PlayTheKitchen(GameHarness& game, KitchenPlayer& player) {
     hickory::KitchenPage& page = player.Page();
