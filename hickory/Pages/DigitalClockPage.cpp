@@ -135,8 +135,8 @@ void DigitalClockPage::InitSoundHint() {
   timer.IsLooped = true;
   timer.Tick.Add([this](tovrin::DispatcherTimer& running) {
     if (MediaPlayer* media = Application::AppMediaPlayer) {
-      media->PlaySound(IntroSound);
-      if (MouseBig) MouseBig->SpeakAnimation(media->GetSoundDuration(IntroSound));
+      media->PlaySound(std::string(IntroSound));
+      if (MouseBig) MouseBig->SpeakAnimation(media->GetSoundDuration(std::string(IntroSound)));
     }
     ++HintPlayedCount;
     running.Stop();
@@ -218,7 +218,7 @@ void DigitalClockPage::OnFirstPress() {
 }
 
 void DigitalClockPage::ClickSound() {
-  if (MediaPlayer* media = Application::AppMediaPlayer) media->PlaySound(OkButtonSound, false);
+  if (MediaPlayer* media = Application::AppMediaPlayer) media->PlaySound(std::string(OkButtonSound), false);
 }
 
 // --- The answer -----------------------------------------------------------------
@@ -273,7 +273,7 @@ void DigitalClockPage::SoundTime(const ClockState& task, std::int32_t cheeseKind
 
 void DigitalClockPage::MouseEatCheese() {
   Callback closing = ThisVisit([this] {
-    const std::string line = "VoiceOvers/digital" + std::to_string(_cheeseKind) + "_pantry";
+    const std::string line = std::string(GameConsts::SoundDigitalFolder) + std::to_string(_cheeseKind) + "_pantry";
     Callback back = ThisVisit([] {
       if (auto* navigation = tovrin::EntryPointBase::NavigationController) navigation->GoBack();
     });

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "hickory/ClockState.h"
+#include "hickory/GameConsts.h"
 #include "toolkit/SpriteWidget.h"
 
 namespace tovrin {
@@ -29,8 +31,8 @@ class DigitalClockPage : public tovrin::PageBase {
  public:
   using Callback = std::function<void()>;
 
-  static constexpr const char* IntroSound = "VoiceOvers/digital_intro";
-  static constexpr const char* OkButtonSound = "SoundsEffects/Act.DigitalClockok button";
+  static constexpr std::string_view IntroSound = GameConsts::SoundDigitalIntroFolder;
+  static constexpr std::string_view OkButtonSound = GameConsts::SoundDigitalClockButton;
   static constexpr engine::Duration kFirstHintInterval{1000};
   static constexpr engine::Duration kRepeatHintInterval{14000};
   static constexpr int kHintClicks = 2;

@@ -107,7 +107,7 @@ void KitchenPage::SeeCheese() {
 
 void KitchenPage::OnPressObject(engine::SceneObject& go, bool state) {
   if (!state) return;
-  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(TakeItemSound, false);
+  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(TakeItemSound), false);
 }
 
 // --- The bird, the locks and the jar ------------------------------------------------------
@@ -128,7 +128,7 @@ void KitchenPage::FinalAnimation(Callback endAction) {
   } else if (endAction) {
     endAction();
   }
-  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(JarCoverSound, false);
+  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(JarCoverSound), false);
 }
 
 void KitchenPage::OnObjectAtPosition(engine::BoxCollider2D& place) {

@@ -6,6 +6,7 @@
 
 #include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "hickory/GameConsts.h"
 #include "hickory/Pages/TimeGamePageBase.h"
 
 namespace hickory {
@@ -19,8 +20,8 @@ class Lock;
 // every lock is open the jar's cover swings aside and shows the cheese.
 class KitchenPage : public TimeGamePageBase {
  public:
-  static constexpr const char* TakeItemSound = "SoundsEffects/Act.1&2&3 take item click";
-  static constexpr const char* JarCoverSound = "SoundsEffects/act.1 jar cover slide off";
+  static constexpr std::string_view TakeItemSound = GameConsts::SoundTakeItemClick;
+  static constexpr std::string_view JarCoverSound = GameConsts::SoundJarCoverSlideOff;
 
   // --- Scene configuration -------------------------------------------------
   engine::Ref<ClockBird> Bird;

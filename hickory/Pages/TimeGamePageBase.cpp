@@ -525,7 +525,7 @@ void TimeGamePageBase::PlayIntro() {
   if (NeedHeloIntro) {
     NeedHeloIntro = false;
     HellowIntro(
-        DefaultIntroSound,
+        std::string(DefaultIntroSound),
         engine::Bind(*this,
                      [](TimeGamePageBase& page, engine::Duration duration) {
                        if (page.Mouse) page.Mouse->SpeakAnimation(duration);

@@ -23,6 +23,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "hickory/ClockState.h"
+#include "hickory/GameConsts.h"
 #include "hickory/Pages/GameMode.h"
 #include "hickory/Pages/RoomLines.h"
 #include "toolkit/SpriteWidget.h"
@@ -63,10 +64,10 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   using Callback = std::function<void()>;
   using SpeakAnimation = std::function<void(engine::Duration)>;
 
-  static constexpr const char* DefaultIntroSound = "VoiceOvers/intro";
-  static constexpr std::string_view RotateMinutesSound = "SoundsEffects/Act.1&2&3&4 clock arrows rotate (looped)";
-  static constexpr std::string_view RotateHoursSound = "SoundsEffects/Act.1&2&3&4 clock arrows rotate (looped) 2";
-  static constexpr std::string_view CorrectTimeSound = "SoundsEffects/Act.all success in setting the correct time";
+  static constexpr std::string_view DefaultIntroSound = GameConsts::SoundIntro;
+  static constexpr std::string_view RotateMinutesSound = GameConsts::SoundClockArrowsRotate;
+  static constexpr std::string_view RotateHoursSound = GameConsts::SoundClockArrowsRotate2;
+  static constexpr std::string_view CorrectTimeSound = GameConsts::SoundSuccessInSettingTime;
 
   static constexpr engine::Duration kAfterQuestionDelay{3000};
   static constexpr engine::Duration kHintInterval{10000};
