@@ -5,18 +5,13 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "engine/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-std::filesystem::path FreshFolder(const char* name) {
-  auto folder = std::filesystem::temp_directory_path() / ("hickory-" + std::string(name) + "-" +
-                                                           std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
 TEST(Launch, EachHeadlessRunCountsOneLaunch) {
-  const auto folder = FreshFolder("launch");
+  const hickory::testing::TempFolder temp("hickory-launch");
+  const std::filesystem::path& folder = temp.Path();
   hickory::app::CommandLine options;
   options.headless = true;
   options.frames = 300;
@@ -29,7 +24,6 @@ TEST(Launch, EachHeadlessRunCountsOneLaunch) {
   auto store = engine::KeyValueStore::Open(folder / "hickory.db");
   EXPECT_EQ(store->GetInt("LaunchCountValue"), 2);
   EXPECT_EQ(store->GetString("LaunchCountType"), "Int");
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Launch, HelpPrintsUsageAndSucceeds) {

@@ -7,6 +7,7 @@
 
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,20 +16,13 @@ using engine::AssetBundle;
 
 class AssetBundleTest : public ::testing::Test {
  protected:
-  AssetBundleTest() {
-    std::string pattern = (fs::temp_directory_path() / "hickory-bundles-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-  }
-  ~AssetBundleTest() override {
-    std::error_code error;
-    fs::remove_all(folder, error);
-  }
   void Write(const fs::path& relative, const std::string& content) {
     fs::create_directories((folder / relative).parent_path());
     std::ofstream(folder / relative, std::ios::binary) << content;
   }
 
-  fs::path folder;
+  hickory::testing::TempFolder temp{"hickory-bundles"};
+  fs::path folder = temp.Path();
 };
 
 TEST_F(AssetBundleTest, ListsBundlesByManifestLeavingOutTheSetsOwn) {

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/TextRenderer.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ TEST_F(InputHeadlessBackendTest, RequestCloseEndsTheLoop) {
 }
 
 TEST_F(InputHeadlessBackendTest, ScreenshotSavesTheLastFrame) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "hickory-headless-shot.png";
+  const hickory::testing::TempFolder folder("hickory-headless-shot");
+  const std::filesystem::path file = folder.Path() / "shot.png";
   engine::LogCapture log;
   EXPECT_FALSE(backend.SaveScreenshot(file));  // nothing drawn yet
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
@@ -159,7 +161,6 @@ TEST_F(InputHeadlessBackendTest, ScreenshotSavesTheLastFrame) {
   EXPECT_EQ(saved.Width(), 320);
   EXPECT_EQ(saved.Height(), 200);
   EXPECT_EQ(saved.PixelAt(10, 10), engine::Color(0, 0, 1, 1));
-  std::filesystem::remove(file);
 }
 
 TEST_F(InputHeadlessBackendTest, TriggersRunUnderTheBackendsPhysics) {

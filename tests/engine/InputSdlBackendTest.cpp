@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/TextRenderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -140,10 +141,10 @@ TEST_F(InputSdlBackendTest, WithoutAGpuTheSoftwareRenderersFrameReachesTheWindow
   EXPECT_EQ(bytes[1], 0);
   EXPECT_EQ(bytes[2], 255);
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "hickory-window-shot.png";
+  const hickory::testing::TempFolder folder("hickory-window-shot");
+  const std::filesystem::path file = folder.Path() / "shot.png";
   ASSERT_TRUE(backend.SaveScreenshot(file));
   EXPECT_EQ(engine::LoadImageFile(file).PixelAt(5, 5), engine::Color(0, 0, 1, 1));
-  std::filesystem::remove(file);
 }
 
 TEST_F(InputSdlBackendTest, FingersBecomeTouchesInPixelsFromTheBottomLeft) {

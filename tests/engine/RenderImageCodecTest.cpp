@@ -13,6 +13,7 @@
 #include "engine/ImageCodec.h"
 #include "engine/ImageReducer.h"
 #include "engine/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -446,8 +447,8 @@ TEST(ImageCodec, LargestAllowedSideStillDecodes) {
 }
 
 TEST(ImageCodec, SavePngWritesAFileThatLoadsBackAndRefusesWhatItCannot) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hickory-image-codec";
-  std::filesystem::create_directories(folder);
+  const hickory::testing::TempFolder temp("hickory-image-codec");
+  const std::filesystem::path& folder = temp.Path();
   const Image original = Gradient(5, 4);
   ASSERT_TRUE(engine::SavePng(original, folder / "saved.png"));
   EXPECT_EQ(engine::LoadImageFile(folder / "saved.png").Pixels(), original.Pixels());
@@ -457,7 +458,6 @@ TEST(ImageCodec, SavePngWritesAFileThatLoadsBackAndRefusesWhatItCannot) {
   EXPECT_FALSE(engine::SavePng(original, folder / "no-such-folder" / "x.png"));
   EXPECT_TRUE(engine::LoadImageFile(folder / "missing.png").Empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(ImageCodec, ImageRefusesABufferThatDoesNotMatchItsSize) {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "tests/support/MemoryRenderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ using engine::Resources;
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() {
-    std::string pattern = (fs::temp_directory_path() / "hickory-assets-XXXXXX").string();
-    root = mkdtemp(pattern.data());
-  }
-  ~ResourcesTest() override {
-    std::error_code error;
-    fs::remove_all(root, error);
-  }
 
   void Write(const std::string& relative, const std::string& content) {
     fs::create_directories((root / relative).parent_path());
@@ -44,7 +37,8 @@ class ResourcesTest : public ::testing::Test {
     fs::copy_file(fs::path(HICKORY_SOURCE_DIR) / "assets" / from, root / to);
   }
 
-  fs::path root;
+  hickory::testing::TempFolder temp{"hickory-assets"};
+  fs::path root = temp.Path();
   testing_support::MemoryRenderer renderer;
 };
 

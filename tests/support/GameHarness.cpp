@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
@@ -16,21 +15,9 @@
 
 namespace hickory::testing {
 
-namespace {
-
-std::filesystem::path FreshDataDir() {
-  static std::atomic<int> counter{0};
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("hickory-harness-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
-}  // namespace
-
 GameHarness::GameHarness(HarnessOptions options) {
-  _ownsDataDir = options.dataDir.empty();
-  _dataDir = _ownsDataDir ? FreshDataDir() : options.dataDir;
+  if (options.dataDir.empty()) _ownDataDir = std::make_unique<TempFolder>("hickory-harness");
+  _dataDir = _ownDataDir ? _ownDataDir->Path() : options.dataDir;
 
   app::CommandLine line;
   line.headless = true;
@@ -45,13 +32,7 @@ GameHarness::GameHarness(HarnessOptions options) {
   if (!_session) ADD_FAILURE() << "the game did not start headless";
 }
 
-GameHarness::~GameHarness() {
-  _session.reset();
-  if (_ownsDataDir) {
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
-  }
-}
+GameHarness::~GameHarness() { _session.reset(); }
 
 engine::Scene& GameHarness::Scene() { return _session->Scene(); }
 

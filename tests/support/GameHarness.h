@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Vector2.h"
 #include "engine/headless/SimulatedAudioDevice.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 class KeyValueStore;
@@ -93,8 +94,9 @@ class GameHarness {
 
  private:
   engine::LogCapture _log;
+  // The harness's own data folder when the test names none; it outlives the session.
+  std::unique_ptr<TempFolder> _ownDataDir;
   std::filesystem::path _dataDir;
-  bool _ownsDataDir = false;
   std::unique_ptr<hickory::app::GameSession> _session;
 };
 

@@ -17,6 +17,7 @@
 #include "TovrinLib/Core/LocalStorage/OptionsProviderBase.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -96,16 +97,8 @@ std::string IntegrityVerdict(const fs::path& file) {
 
 class OptionWriteCrashTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hickory-crash-XXXXXX").string();
-    _folder = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(_folder, error);
-  }
-
-  fs::path _folder;
+  hickory::testing::TempFolder _temp{"hickory-crash"};
+  fs::path _folder = _temp.Path();
 };
 
 TEST_F(OptionWriteCrashTest, AKilledWriterLeavesEveryOptionOldOrNew) {

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "tests/support/MemoryRenderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace loader_tests {
 
@@ -21,18 +22,9 @@ namespace fs = std::filesystem;
 // a renderer that only remembers texture sizes.
 class ResourcesLoaderFixture : public ::testing::Test {
  protected:
-  ResourcesLoaderFixture() : root(MakeFolder()), resources(root) {
+  ResourcesLoaderFixture() : root(folder.Path()), resources(root) {
     scene.SetService<engine::Resources>(&resources);
     scene.SetService<engine::Renderer>(&renderer);
-  }
-  ~ResourcesLoaderFixture() override {
-    std::error_code error;
-    fs::remove_all(root, error);
-  }
-
-  static fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "hickory-loader-XXXXXX").string();
-    return mkdtemp(pattern.data());
   }
 
   void Write(const fs::path& relative, const std::string& content) {
@@ -67,6 +59,7 @@ class ResourcesLoaderFixture : public ::testing::Test {
     return text;
   }
 
+  hickory::testing::TempFolder folder{"hickory-loader"};
   fs::path root;
   engine::Scene scene;
   engine::Resources resources;

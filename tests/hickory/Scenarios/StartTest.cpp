@@ -4,6 +4,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,10 +36,9 @@ TEST(GameStart, TheSplashIsDrawnAndTheLaunchCounted) {
 }
 
 TEST(GameStart, ProgressSurvivesARestartOnTheSameFolder) {
-  const auto folder = std::filesystem::temp_directory_path() / ("hickory-restart-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const hickory::testing::TempFolder folder("hickory-restart");
   HarnessOptions options;
-  options.dataDir = folder;
+  options.dataDir = folder.Path();
   {
     GameHarness first(options);
     first.Frames(3);
@@ -48,7 +48,6 @@ TEST(GameStart, ProgressSurvivesARestartOnTheSameFolder) {
     second.Frames(3);
     EXPECT_EQ(second.Store().GetInt("LaunchCountValue"), 2);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

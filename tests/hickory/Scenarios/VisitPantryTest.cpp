@@ -18,6 +18,7 @@
 #include "tests/hickory/Scenarios/VisitSteps.h"
 #include "tests/support/GameHarness.h"
 #include "toolkit/SpriteWidget.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -170,10 +171,9 @@ TEST_F(VisitPantryTest, APieceBroughtForAFullShelfLeavesThePiecesTherePlayable) 
 
 // After a restart: the pantry stays offered, the music switch as it was left.
 TEST(VisitRestart, ANewRunShowsThePantryButtonAndTheMusicSwitchAsLeft) {
-  const auto folder = std::filesystem::temp_directory_path() / ("hickory-visit-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const hickory::testing::TempFolder folder("hickory-visit");
   HarnessOptions options;
-  options.dataDir = folder;
+  options.dataDir = folder.Path();
   {
     GameHarness first(options);
     first.Seconds(kPageChange);
@@ -189,7 +189,6 @@ TEST(VisitRestart, ANewRunShowsThePantryButtonAndTheMusicSwitchAsLeft) {
     TapOn(second, "MenuPage", "GameLayout/PlayButton");
     EXPECT_TRUE(On(second, "SelectGamePage", "GameLayout/PantryButton")->ActiveSelf());
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
