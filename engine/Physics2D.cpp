@@ -4,6 +4,7 @@
 
 #include "engine/Collider2D.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SpringJoint2D.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ void Physics2D::Install(Scene& scene) {
   for (Rigidbody2D* body : scene.FindComponents<Rigidbody2D>(false)) {
     if (body->IsActiveAndEnabled()) Add(*body);
   }
+  for (SpringJoint2D* joint : scene.FindComponents<SpringJoint2D>(false)) {
+    if (joint->IsActiveAndEnabled()) Add(*joint);
+  }
 }
 
 void Physics2D::Uninstall() {
@@ -34,6 +38,7 @@ void Physics2D::Uninstall() {
   _sceneLifetime.reset();
   _colliders.clear();
   _bodies.clear();
+  _joints.clear();
   _contacts.clear();
 }
 
@@ -64,6 +69,14 @@ void Physics2D::Remove(Rigidbody2D& body) {
   std::erase_if(_bodies, [&](const Ref<Rigidbody2D>& ref) { return ref.IsEmpty() || ref == &body; });
 }
 
+void Physics2D::Add(SpringJoint2D& joint) {
+  if (std::find(_joints.begin(), _joints.end(), &joint) == _joints.end()) _joints.emplace_back(joint);
+}
+
+void Physics2D::Remove(SpringJoint2D& joint) {
+  std::erase_if(_joints, [&](const Ref<SpringJoint2D>& ref) { return ref.IsEmpty() || ref == &joint; });
+}
+
 std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 world) const {
   std::vector<Collider2D*> found;
   for (const Ref<Collider2D>& ref : _colliders) {
@@ -88,6 +101,11 @@ bool Physics2D::InContact(const Collider2D* a, const Collider2D* b) const {
 
 void Physics2D::OnFixedStep(Scene& scene) {
   const float seconds = static_cast<float>(scene.Time().DeltaTime());
+  // Springs first, so that the bodies integrate this step's forces.
+  const std::vector<Ref<SpringJoint2D>> joints = _joints;
+  for (const Ref<SpringJoint2D>& ref : joints) {
+    if (SpringJoint2D* joint = ref.Get(); joint && joint->IsActiveAndEnabled()) joint->Apply();
+  }
   const std::vector<Ref<Rigidbody2D>> bodies = _bodies;
   for (const Ref<Rigidbody2D>& ref : bodies) {
     if (Rigidbody2D* body = ref.Get(); body && body->IsActiveAndEnabled()) body->Advance(seconds);

@@ -13,10 +13,12 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 class Scene;
+class SpringJoint2D;
 
-// The scene's 2D physics: moves the kinematic bodies and reports trigger
-// contacts (Collider2D::TriggerEntered / TriggerExited) at every fixed step,
-// after the components' fixed steps. Colliders and bodies find it as the
+// The scene's 2D physics: pulls the dynamic bodies by their springs, moves
+// the bodies, and reports trigger contacts (Collider2D::TriggerEntered /
+// TriggerExited) at every fixed step, after the components' fixed steps.
+// Colliders, bodies and springs find it as the
 // scene's Physics2D service while they are enabled. The backends install one;
 // a test without a backend installs its own.
 class Physics2D : public FrameSystem {
@@ -45,6 +47,8 @@ class Physics2D : public FrameSystem {
   void Remove(Collider2D& collider);
   void Add(Rigidbody2D& body);
   void Remove(Rigidbody2D& body);
+  void Add(SpringJoint2D& joint);
+  void Remove(SpringJoint2D& joint);
 
  private:
   struct Contact {
@@ -67,6 +71,7 @@ class Physics2D : public FrameSystem {
   std::weak_ptr<const void> _sceneLifetime;
   std::vector<Ref<Collider2D>> _colliders;
   std::vector<Ref<Rigidbody2D>> _bodies;
+  std::vector<Ref<SpringJoint2D>> _joints;
   std::vector<Contact> _contacts;
 };
 

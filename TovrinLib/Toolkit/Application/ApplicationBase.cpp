@@ -1,5 +1,6 @@
 #include "TovrinLib/Toolkit/Application/ApplicationBase.h"
 
+#include "TovrinLib/Toolkit/Localizer/ToolkitFields.h"
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonLockable.h"
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonSimple.h"
 #include "TovrinLib/Toolkit/Pages/NavigationController.h"
@@ -7,7 +8,7 @@
 
 namespace tovrin {
 
-ApplicationBase::ApplicationBase() = default;
+ApplicationBase::ApplicationBase() { ToolkitFields::Register(); }
 ApplicationBase::~ApplicationBase() = default;
 
 void ApplicationBase::SetStartPage(engine::SceneObject& startPageObject) {

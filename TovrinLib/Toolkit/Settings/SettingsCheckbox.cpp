@@ -1,0 +1,35 @@
+#include "TovrinLib/Toolkit/Settings/SettingsCheckbox.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "toolkit/Toggle.h"
+
+namespace tovrin {
+
+void SettingsCheckbox::OnStart() {
+  auto* toggle = Object().GetComponentInChildren<toolkit::Toggle>(true);
+  if (!toggle) {
+    engine::Log::Error(Describe() + ": no toggle below the checkbox");
+    return;
+  }
+  toggle->SetValue(Value());
+  const engine::Ref<SettingsCheckbox> self(*this);
+  toggle->Changed.Add([self](bool on) {
+    if (auto* checkbox = self.Get()) checkbox->SetValue(on);
+  });
+
+  if (auto* collider = toggle->Object().GetComponent<engine::BoxCollider2D>()) {
+    _boxCollider = *collider;
+  } else {
+    engine::Log::Error(Describe() + ": the toggle has no box collider");
+  }
+  auto* label = toggle->Object().GetComponentInChildren<toolkit::LabelWidget>(true);
+  if (!label) {
+    engine::Log::Error(Describe() + ": no label below the toggle");
+    return;
+  }
+  _uiLabel = *label;
+  label->SetText(Label);
+}
+
+}  // namespace tovrin
