@@ -1,7 +1,10 @@
 #include "hickory/Scene/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "engine/Font.h"
 
@@ -92,6 +95,30 @@ void Painter::Triangle(Vector2 a, Vector2 b, Vector2 c, engine::Color color) {
          const bool inside = winding * Cross({b.x - a.x, b.y - a.y}, {p.x - a.x, p.y - a.y}) >= 0.0f &&
                              winding * Cross({c.x - b.x, c.y - b.y}, {p.x - b.x, p.y - b.y}) >= 0.0f &&
                              winding * Cross({a.x - c.x, a.y - c.y}, {p.x - c.x, p.y - c.y}) >= 0.0f;
+         return inside ? -edge : edge;
+       });
+}
+
+void Painter::Star(Vector2 center, float outerRadius, float innerRadius, engine::Color color) {
+  constexpr int kCorners = 10;
+  std::array<Vector2, kCorners> corners;
+  for (int i = 0; i < kCorners; ++i) {
+    const float radius = i % 2 == 0 ? outerRadius : innerRadius;
+    const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f;
+    // Image rows run downwards, so the top point is at -y.
+    corners[static_cast<std::size_t>(i)] = {center.x + radius * std::sin(angle), center.y - radius * std::cos(angle)};
+  }
+  Fill({center.x - outerRadius, center.y - outerRadius}, {center.x + outerRadius, center.y + outerRadius}, color,
+       [&](Vector2 p) {
+         // Distance to the outline, negative inside (even-odd crossing test).
+         float edge = std::numeric_limits<float>::max();
+         bool inside = false;
+         for (std::size_t i = 0, j = kCorners - 1; i < kCorners; j = i++) {
+           const Vector2 a = corners[i];
+           const Vector2 b = corners[j];
+           edge = std::min(edge, SegmentDistance(p, a, b));
+           if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+         }
          return inside ? -edge : edge;
        });
 }

@@ -27,6 +27,8 @@ class Painter {
   // A stroke with round ends.
   void Line(engine::Vector2 from, engine::Vector2 to, float width, engine::Color color);
   void Triangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Color color);
+  // A five-pointed star, point up, its tips at `outerRadius` and its notches at `innerRadius`.
+  void Star(engine::Vector2 center, float outerRadius, float innerRadius, engine::Color color);
   // Top to bottom, over the whole image.
   void VerticalGradient(engine::Color top, engine::Color bottom);
   // One line of text in `color`, its box centred on `center`.
