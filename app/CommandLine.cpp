@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/SystemLanguages.h"
+
 namespace hickory::app {
 
 namespace {
@@ -42,7 +44,8 @@ std::string Usage() {
          "  --seed N            seed the shared random generator\n"
          "  --page NAME         start on the page NAME\n"
          "  --no-splash         skip the splash screen\n"
-         "  --demo NAME         open a demo scene (clock, pages, popups)\n"
+         "  --demo NAME         open a demo scene (clock, pages, popups, progress, settings, strip)\n"
+         "  --language NAME     play as if the device spoke NAME (English, German, ...)\n"
          "  --say H:MM --kind K speak a composed question and exit\n";
 }
 
@@ -94,7 +97,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
       options.screenshot = text;
     } else if (arg == "--demo") {
-      if (!value(options.demo) || options.demo.empty()) return fail("--demo needs a name (clock, pages, popups)");
+      if (!value(options.demo) || options.demo.empty()) {
+        return fail("--demo needs a name (clock, pages, popups, progress, settings, strip)");
+      }
+    } else if (arg == "--language") {
+      if (!value(text) || !engine::IsSystemLanguage(text)) return fail("--language needs a language such as English or German");
+      options.language = text;
     } else if (arg == "--page") {
       if (!value(options.page) || options.page.empty()) return fail("--page needs a page name");
     } else if (arg == "--say") {

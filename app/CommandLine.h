@@ -22,6 +22,8 @@ struct CommandLine {
   std::filesystem::path assetsDir;
   std::filesystem::path screenshot;
   std::string demo;
+  // Empty: the device's language.
+  std::string language;
   std::string page;
   bool noSplash = false;
   std::string say;

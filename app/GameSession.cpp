@@ -9,6 +9,9 @@
 #include "app/demos/ClockDemo.h"
 #include "app/demos/PagesDemo.h"
 #include "app/demos/PopUpsDemo.h"
+#include "app/demos/ProgressDemo.h"
+#include "app/demos/SettingsDemo.h"
+#include "app/demos/StripDemo.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/KeyValueStore.h"
@@ -90,7 +93,10 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
     BuildPopUpsDemo(scene, !options.noSplash);
     return true;
   }
-  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages, popups");
+  if (options.demo == "progress") return BuildProgressDemo(scene);
+  if (options.demo == "settings") return BuildSettingsDemo(scene);
+  if (options.demo == "strip") return BuildStripDemo(scene);
+  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages, popups, progress, settings, strip");
   return false;
 }
 
@@ -116,6 +122,7 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   backendOptions.fullscreen = options.fullscreen;
   backendOptions.keepLastFrame = !options.screenshot.empty();
   if (!session->_backend->Open(scene, backendOptions)) return nullptr;
+  if (!options.language.empty()) scene.Platform().SetSystemLanguage(options.language);
 
   hickory::Application::StartRun();
   if (!BuildScene(scene, options)) return nullptr;

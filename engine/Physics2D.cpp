@@ -101,24 +101,21 @@ bool Physics2D::InContact(const Collider2D* a, const Collider2D* b) const {
 
 void Physics2D::OnFixedStep(Scene& scene) {
   const float seconds = static_cast<float>(scene.Time().DeltaTime());
+  // The lists are walked as copies, since springs and bodies may come and go
+  // meanwhile; the copies keep their room from step to step, so a steady
+  // scene steps without allocating.
   // Springs first, so that the bodies integrate this step's forces.
-  const std::vector<Ref<SpringJoint2D>> joints = _joints;
-  for (const Ref<SpringJoint2D>& ref : joints) {
+  _jointsWalked.assign(_joints.begin(), _joints.end());
+  for (const Ref<SpringJoint2D>& ref : _jointsWalked) {
     if (SpringJoint2D* joint = ref.Get(); joint && joint->IsActiveAndEnabled()) joint->Apply();
   }
-  const std::vector<Ref<Rigidbody2D>> bodies = _bodies;
-  for (const Ref<Rigidbody2D>& ref : bodies) {
+  _bodiesWalked.assign(_bodies.begin(), _bodies.end());
+  for (const Ref<Rigidbody2D>& ref : _bodiesWalked) {
     if (Rigidbody2D* body = ref.Get(); body && body->IsActiveAndEnabled()) body->Advance(seconds);
   }
 
-  struct Entry {
-    Collider2D* collider;
-    std::size_t order;  // when it was enabled, among the others
-    Collider2D::Shape shape;
-    Rect bounds;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(_colliders.size());
+  std::vector<Entry>& entries = _entries;
+  entries.clear();
   for (std::size_t order = 0; order < _colliders.size(); ++order) {
     Collider2D* collider = _colliders[order].Get();
     if (!collider || !collider->IsActiveAndEnabled()) continue;
@@ -131,13 +128,8 @@ void Physics2D::OnFixedStep(Scene& scene) {
     return a.bounds.XMin() < b.bounds.XMin() || (a.bounds.XMin() == b.bounds.XMin() && a.order < b.order);
   });
 
-  struct Found {
-    std::size_t first;
-    std::size_t second;
-    Collider2D* a;
-    Collider2D* b;
-  };
-  std::vector<Found> found;
+  std::vector<Found>& found = _found;
+  found.clear();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size() && entries[j].bounds.XMin() <= entries[i].bounds.XMax(); ++j) {
       const Entry* a = &entries[i];
@@ -153,10 +145,11 @@ void Physics2D::OnFixedStep(Scene& scene) {
   std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
     return x.first < y.first || (x.first == y.first && x.second < y.second);
   });
-  std::vector<Contact> current;
-  current.reserve(found.size());
+  std::vector<Contact>& current = _currentContacts;
+  current.clear();
   for (const Found& f : found) current.push_back({Ref<Collider2D>(f.a), Ref<Collider2D>(f.b), f.a, f.b});
 
+  // Usually empty, and so no allocation: contacts change seldom.
   std::vector<Notice> notices;
   for (const Contact& old : _contacts) {
     const bool still = std::any_of(current.begin(), current.end(), [&](const Contact& c) {
@@ -167,7 +160,7 @@ void Physics2D::OnFixedStep(Scene& scene) {
   for (const Contact& now : current) {
     if (!InContact(now.keyA, now.keyB)) notices.push_back({true, now.a, now.b});
   }
-  _contacts = std::move(current);
+  _contacts.swap(current);
   Deliver(notices);
 }
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Collider2D.h"
 #include "engine/FrameSystem.h"
+#include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 
@@ -62,6 +64,18 @@ class Physics2D : public FrameSystem {
     Ref<Collider2D> a;
     Ref<Collider2D> b;
   };
+  struct Entry {
+    Collider2D* collider;
+    std::size_t order;  // when it was enabled, among the others
+    Collider2D::Shape shape;
+    Rect bounds;
+  };
+  struct Found {
+    std::size_t first;
+    std::size_t second;
+    Collider2D* a;
+    Collider2D* b;
+  };
 
   static bool CanMeet(const Collider2D& a, const Collider2D& b);
   bool InContact(const Collider2D* a, const Collider2D* b) const;
@@ -73,6 +87,12 @@ class Physics2D : public FrameSystem {
   std::vector<Ref<Rigidbody2D>> _bodies;
   std::vector<Ref<SpringJoint2D>> _joints;
   std::vector<Contact> _contacts;
+  // Working lists of a fixed step, kept so that their room is reused.
+  std::vector<Ref<SpringJoint2D>> _jointsWalked;
+  std::vector<Ref<Rigidbody2D>> _bodiesWalked;
+  std::vector<Entry> _entries;
+  std::vector<Found> _found;
+  std::vector<Contact> _currentContacts;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ constexpr Color kGold = Color::FromBytes(255, 204, 51);
 constexpr Color kGreen = Color::FromBytes(76, 175, 80);
 constexpr Color kRowLine = Color::FromBytes(240, 214, 160);
 constexpr Color kShine{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr int kSliderLength = ComponentArt::kSliderLength;
 
 Image Star(Color outline, Color fill, bool ring) {
   Image image(120, 120);
@@ -124,7 +125,8 @@ std::shared_ptr<toolkit::Atlas> ComponentArt::Make(engine::Scene& scene) {
   pieces.push_back({kSegmentBar, Bar(96, 32, kPaleLine, kPaleFill, false), barEnds});
   pieces.push_back({kSegmentFill, Bar(96, 32, art::kDarkOrange, art::kOrange, true), barEnds});
   pieces.push_back({kTrack, Bar(120, 36, kPaleLine, kPaleFill, false), trackEnds});
-  pieces.push_back({kTrackFill, Bar(120, 36, art::kDarkOrange, art::kOrange, true), trackEnds});
+  // The fill is cut, not stretched (it fills to the slider's value), so it is drawn at its full length.
+  pieces.push_back({kTrackFill, Bar(kSliderLength, 36, art::kDarkOrange, art::kOrange, true)});
   pieces.push_back({kRow, Panel(160, 120, kRowLine, art::kCream, true, true), panelEdges});
   pieces.push_back({kTitleBand, Panel(160, 100, art::kDarkBlue, art::kBlue, true, true), panelEdges});
   pieces.push_back({kButton, Panel(160, 110, art::kDarkOrange, art::kOrange, true, true), panelEdges});

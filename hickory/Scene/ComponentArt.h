@@ -38,6 +38,8 @@ class ComponentArt {
   static constexpr const char* kRadioMiddle = "RadiobuttonMiddleBackground";
   static constexpr const char* kRadioBottom = "RadiobuttonBotomBackground";
   static constexpr const char* kWhite = "White";
+  // The slider's track and fill are drawn this long and 36 pixels high.
+  static constexpr int kSliderLength = 440;
 
   // Null when the scene cannot make textures.
   static std::shared_ptr<toolkit::Atlas> Make(engine::Scene& scene);

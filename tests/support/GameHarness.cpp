@@ -28,6 +28,7 @@ GameHarness::GameHarness(HarnessOptions options) {
   line.page = options.page;
   line.noSplash = !options.splash;
   line.demo = options.demo;
+  line.language = options.language;
   _session = app::GameSession::Open(line);
   if (!_session) ADD_FAILURE() << "the game did not start headless";
 }

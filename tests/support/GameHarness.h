@@ -38,6 +38,8 @@ struct HarnessOptions {
   // Empty: a fresh folder of its own, removed when the harness goes.
   std::filesystem::path dataDir;
   std::string demo;
+  // Empty: the platform's own.
+  std::string language;
 };
 
 // The real game, headless, driven the way a child plays it: frames of 1/60 s,

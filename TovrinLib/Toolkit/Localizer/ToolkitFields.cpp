@@ -4,6 +4,12 @@
 #include <mutex>
 
 #include "TovrinLib/Core/StandardClassesExtended/NamedFields.h"
+#include "TovrinLib/Toolkit/Settings/SettingsButtonSimple.h"
+#include "TovrinLib/Toolkit/Settings/SettingsCheckbox.h"
+#include "TovrinLib/Toolkit/Settings/SettingsRadioButtonGroup.h"
+#include "TovrinLib/Toolkit/Settings/SettingsRedirect.h"
+#include "TovrinLib/Toolkit/Settings/SettingsSlider.h"
+#include "TovrinLib/Toolkit/Settings/SettingsTitle.h"
 #include "toolkit/LabelWidget.h"
 #include "toolkit/SpriteWidget.h"
 #include "toolkit/Toggle.h"
@@ -25,6 +31,13 @@ void ToolkitFields::Register() {
     NamedFields::Register<toolkit::SpriteWidget>("SpriteName", &toolkit::SpriteWidget::SetSpriteName);
     NamedFields::Register<toolkit::SpriteWidget>("FillAmount", &toolkit::SpriteWidget::SetFillAmount);
     NamedFields::Register<toolkit::Toggle>("Group", &toolkit::Toggle::Group);
+    // The settings rows' texts, so that a localizer can choose them before the rows show.
+    NamedFields::Register<SettingsCheckbox>("Label", &SettingsCheckbox::Label);
+    NamedFields::Register<SettingsSlider>("Label", &SettingsSlider::Label);
+    NamedFields::Register<SettingsTitle>("Label", &SettingsTitle::Label);
+    NamedFields::Register<SettingsRedirect>("Label", &SettingsRedirect::Label);
+    NamedFields::Register<SettingsButtonSimple>("Label", &SettingsButtonSimple::Label);
+    NamedFields::Register<SettingsRadioButtonGroup>("Title", &SettingsRadioButtonGroup::Title);
   });
 }
 

@@ -95,6 +95,8 @@ void SettingsRadioButtonGroup::LayOut() {
   if (auto* frame = Object().GetComponent<toolkit::SpriteWidget>()) {
     frame->SetDimensions(static_cast<int>(width), static_cast<int>(height));
   }
+  // A list that stacks its rows by their touch areas makes room for the whole group.
+  if (auto* area = Object().GetComponent<engine::BoxCollider2D>()) area->SetSize({width, height});
   content.SetLocalPosition({-width / 2.0f, height / 2.0f - kTopInset, kBehind});
 }
 

@@ -169,12 +169,20 @@ void StripManager::OnFixedUpdate() {
 }
 
 void StripManager::CheckBorderSprings() {
-  const std::vector<StripItemBase*> items = LiveItems();
+  // Every fixed step: the ends are found without building a list.
+  StripItemBase* firstItem = nullptr;
+  StripItemBase* lastItem = nullptr;
+  for (const auto& ref : Items) {
+    if (StripItemBase* item = ref.Get()) {
+      if (!firstItem) firstItem = item;
+      lastItem = item;
+    }
+  }
   engine::SpringJoint2D* left = LeftSpring.Get();
   engine::SpringJoint2D* right = RightSpring.Get();
-  if (items.empty() || !left || !right) return;
-  const float first = items.front()->Object().Position().x;
-  const float last = items.back()->Object().Position().x;
+  if (!firstItem || !left || !right) return;
+  const float first = firstItem->Object().Position().x;
+  const float last = lastItem->Object().Position().x;
   const bool untouched = NoActualTouches(Scene());
   // A spring that has brought its end back lets go, and the strip comes to
   // rest there instead of coasting on with the spring's last velocity.
@@ -185,7 +193,7 @@ void StripManager::CheckBorderSprings() {
   };
 
   if (first > left->FixedEnd().x && untouched) {
-    const engine::Vector3 local = items.front()->Object().LocalPosition();
+    const engine::Vector3 local = firstItem->Object().LocalPosition();
     left->BodyAnchor = {local.x, local.y};
     left->SetEnabled(true);
     ReleaseToPhysics();
@@ -193,7 +201,7 @@ void StripManager::CheckBorderSprings() {
   }
   letGo(*left);
   if (last < right->FixedEnd().x && untouched) {
-    const engine::Vector3 local = items.back()->Object().LocalPosition();
+    const engine::Vector3 local = lastItem->Object().LocalPosition();
     right->BodyAnchor = {local.x, local.y};
     right->SetEnabled(true);
     ReleaseToPhysics();
@@ -344,6 +352,11 @@ void StripManager::GlideTo(engine::Vector3 place) {
     if (auto* manager = self.Get()) manager->MakeKinematic();
   });
   storyboard->Begin();
+}
+
+bool StripManager::IsGliding() const {
+  const Storyboard* storyboard = _animatingStoryboard.Get();
+  return storyboard && storyboard->IsEnabled;
 }
 
 void StripManager::StopGlide() {

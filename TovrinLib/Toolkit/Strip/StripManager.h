@@ -70,6 +70,8 @@ class StripManager : public engine::Component {
   const std::deque<float>& DeltaPositions() const { return _deltaPositions; }
   // The factor a release now would move the strip by.
   float ResultDragFactor() const;
+  // A release's glide is under way.
+  bool IsGliding() const;
   // The item whose world position is nearest the reference point.
   StripItemBase* NearestItem() const;
 
