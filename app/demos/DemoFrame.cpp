@@ -2,11 +2,9 @@
 
 #include "TovrinLib/Core/Localizer/AppLocalizer.h"
 #include "TovrinLib/Core/Localizer/ComponentLockalizer.h"
-#include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "TovrinLib/Toolkit/Localizer/ToolkitFields.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "hickory/DesignSize.h"
 #include "hickory/Scene/ComponentArt.h"
 #include "hickory/Scene/FrameArt.h"
 #include "toolkit/LabelWidget.h"
@@ -22,7 +20,7 @@ const engine::Color kTitleColor = engine::Color::FromBytes(30, 70, 150);
 }  // namespace
 
 DemoFrame::DemoFrame(engine::Scene& scene, const std::string& title, const std::string& germanTitle)
-    : _scene(scene), _atlas(ComponentArt::Make(scene)), _font(frame_art::FontFile(scene)) {
+    : _scene(scene), _parts(scene, ComponentArt::Make(scene)), _font(frame_art::FontFile(scene)) {
   tovrin::ToolkitFields::Register();
   toolkit::Root& root = toolkit::Root::Create(scene);
   _screen = &root.Object();
@@ -31,9 +29,7 @@ DemoFrame::DemoFrame(engine::Scene& scene, const std::string& title, const std::
   _localizer->SupportedLanguages = {"English", "German"};
 
   _layout = &Object(*_screen, "GameLayout");
-  auto& scaler = _layout->AddComponent<tovrin::Scaler>();
-  scaler.SourceSize = kDesignSize;
-  scaler.IsUniform = true;
+  PageParts::Fit(*_layout);
   if (!title.empty()) Label(*_layout, "Title", kTitleAt, title, germanTitle, kTitleSize).SetDepth(kTitleDepth);
 }
 
@@ -41,9 +37,7 @@ float DemoFrame::ScreenWidth() const { return static_cast<float>(_scene.Platform
 float DemoFrame::ScreenHeight() const { return static_cast<float>(_scene.Platform().ScreenHeight()); }
 
 engine::SceneObject& DemoFrame::Object(engine::SceneObject& parent, const std::string& name, engine::Vector2 at) const {
-  engine::SceneObject& object = _scene.CreateObject(name, &parent);
-  object.SetLocalPosition({at.x, at.y, 0.0f});
-  return object;
+  return _parts.Object(parent, name, at);
 }
 
 toolkit::LabelWidget& DemoFrame::Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 at,

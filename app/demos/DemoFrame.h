@@ -6,6 +6,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "hickory/Scene/PageParts.h"
 
 namespace engine {
 class Component;
@@ -35,7 +36,9 @@ class DemoFrame {
   engine::SceneObject& Screen() const { return *_screen; }
   // Design pixels (2048 x 1536), fitted whole into the screen.
   engine::SceneObject& Layout() const { return *_layout; }
-  const std::shared_ptr<toolkit::Atlas>& Atlas() const { return _atlas; }
+  const std::shared_ptr<toolkit::Atlas>& Atlas() const { return _parts.Atlas(); }
+  // Parts drawn from the components' atlas.
+  const PageParts& Parts() const { return _parts; }
   const std::filesystem::path& Font() const { return _font; }
   float ScreenWidth() const;
   float ScreenHeight() const;
@@ -52,7 +55,7 @@ class DemoFrame {
   engine::Scene& _scene;
   engine::SceneObject* _screen = nullptr;
   engine::SceneObject* _layout = nullptr;
-  std::shared_ptr<toolkit::Atlas> _atlas;
+  PageParts _parts;
   std::filesystem::path _font;
   engine::Ref<tovrin::AppLocalizer> _localizer;
 };

@@ -8,6 +8,7 @@
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonSimple.h"
 #include "TovrinLib/Toolkit/ProgressTools/ProgressBar.h"
 #include "app/demos/DemoFrame.h"
+#include "engine/Bind.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
 #include "hickory/Scene/ComponentArt.h"
@@ -69,18 +70,13 @@ tovrin::ProgressBar& Bar(const DemoFrame& frame, const ComponentTemplates& templ
 
 void Button(const DemoFrame& frame, ProgressDemoState& state, const char* name, engine::Vector2 at,
             const std::string& english, const std::string& german, int step) {
-  engine::SceneObject& object = frame.Object(frame.Layout(), name, at);
-  auto& picture = object.AddComponent<toolkit::SpriteWidget>();
-  picture.SetAtlas(frame.Atlas());
-  picture.SetSpriteName(ComponentArt::kButton);
+  auto& picture = frame.Parts().SizedSprite(frame.Layout(), name, ComponentArt::kButton, at, 0, layout::kButtonWidth,
+                                            layout::kButtonHeight);
   picture.SetSpriteType(toolkit::SpriteWidget::Type::Sliced);
-  picture.SetDimensions(layout::kButtonWidth, layout::kButtonHeight);
+  engine::SceneObject& object = picture.Object();
   object.AddComponent<engine::BoxCollider2D>().SetSize({layout::kButtonWidth, layout::kButtonHeight});
   auto& button = object.AddComponent<tovrin::UIButtonSimple>();
-  const engine::Ref<ProgressDemoState> demo(state);
-  button.Click.Add([demo, step](tovrin::UIButtonSimpleBase&) {
-    if (demo) demo->Move(step);
-  });
+  button.Click.Add(engine::Bind(state, [step](ProgressDemoState& demo) { demo.Move(step); }));
   auto& label = frame.Label(object, "Label", {}, english, german, layout::kButtonText);
   label.SetColor(engine::Color::White());
   label.SetDepth(1);

@@ -84,14 +84,11 @@ bool BuildSettingsDemo(engine::Scene& scene) {
   auto& panel = view.AddComponent<toolkit::Panel>();
   panel.SetClipping(toolkit::Panel::Clipping::Clip);
   auto& scroll = view.AddComponent<toolkit::ScrollView>();
-  auto& background = frame.Object(view, "Background").AddComponent<toolkit::SpriteWidget>();
-  background.SetAtlas(frame.Atlas());
-  background.SetSpriteName(ComponentArt::kRow);
+  auto& background = frame.Parts().SizedSprite(view, "Background", ComponentArt::kRow, {}, -1,
+                                               static_cast<int>(kListWidthPart * frame.ScreenWidth()),
+                                               static_cast<int>(kListHeightPart * frame.ScreenHeight()));
   background.SetSpriteType(toolkit::SpriteWidget::Type::Sliced);
-  background.SetDimensions(static_cast<int>(kListWidthPart * frame.ScreenWidth()),
-                           static_cast<int>(kListHeightPart * frame.ScreenHeight()));
   background.SetAlpha(0.55f);
-  background.SetDepth(-1);
   engine::SceneObject& list = frame.Object(view, "SettingsList");
   list.AddComponent<tovrin::UIList>().RunOnlyOnce = false;
 

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SpringJoint2D.h"
 #include "hickory/Scene/ComponentArt.h"
+#include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "toolkit/SpriteWidget.h"
 
@@ -38,6 +39,7 @@ bool BuildStripDemo(engine::Scene& scene) {
   const std::shared_ptr<toolkit::Atlas> cards = SceneAtlases::Load(scene, kCardsAtlas);
   if (!frame.Atlas() || !cards) return false;
 
+  const PageParts cardParts(scene, cards);
   const float height = frame.ScreenHeight();
   const float cardHeight = kCardPart * height;
   engine::SceneObject& holder = frame.Object(frame.Screen(), "Strip demo");
@@ -48,14 +50,11 @@ bool BuildStripDemo(engine::Scene& scene) {
 
   float cardWidth = 0.0f;
   for (std::size_t i = 0; i < std::size(kCards); ++i) {
-    engine::SceneObject& card = frame.Object(strip, kCards[i]);
-    auto& picture = card.AddComponent<toolkit::SpriteWidget>();
-    picture.SetAtlas(cards);
-    picture.SetSpriteName(kCards[i]);
-    const engine::Sprite* sprite = picture.GetSprite();
-    const float aspect = sprite && sprite->rect.height > 0 ? sprite->rect.width / sprite->rect.height : 1.0f;
-    const float width = std::round(cardHeight * aspect);
-    picture.SetDimensions(static_cast<int>(width), static_cast<int>(cardHeight));
+    const engine::Sprite* sprite = cards->Find(kCards[i]);
+    const float scale = sprite && sprite->rect.height > 0 ? cardHeight / sprite->rect.height : 1.0f;
+    toolkit::SpriteWidget& picture = cardParts.ScaledSprite(strip, kCards[i], kCards[i], {}, 0, scale);
+    engine::SceneObject& card = picture.Object();
+    const auto width = static_cast<float>(picture.Width());
     cardWidth = width;
     // Each card's touch area takes its share of the gap, so the cards touch edge to edge.
     card.AddComponent<engine::BoxCollider2D>().SetSize({width * (1.0f + kGapPart), cardHeight});
@@ -65,13 +64,11 @@ bool BuildStripDemo(engine::Scene& scene) {
 
   // The reference point in the middle, marked by a thin line, and the springs
   // that hold the ends there.
-  engine::SceneObject& point = frame.Object(holder, "Middle");
-  auto& marker = point.AddComponent<toolkit::SpriteWidget>();
-  marker.SetAtlas(frame.Atlas());
-  marker.SetSpriteName(ComponentArt::kWhite);
+  auto& marker = frame.Parts().SizedSprite(holder, "Middle", ComponentArt::kWhite, {}, -1,
+                                           static_cast<int>(std::lround(kMarkerWidthPart * height)),
+                                           static_cast<int>(kMarkerHeightPart * height));
   marker.SetColor(engine::Color::FromBytes(247, 165, 49));
-  marker.SetDimensions(static_cast<int>(std::lround(kMarkerWidthPart * height)), static_cast<int>(kMarkerHeightPart * height));
-  marker.SetDepth(-1);
+  engine::SceneObject& point = marker.Object();
   auto& left = frame.Object(holder, "Left spring").AddComponent<engine::SpringJoint2D>();
   auto& right = frame.Object(holder, "Right spring").AddComponent<engine::SpringJoint2D>();
   for (engine::SpringJoint2D* spring : {&left, &right}) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -83,12 +84,9 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
   // The stars reached by this fill light when the segments have grown to
   // them; the range is fixed now, before ItemsAlreadyMarked moves on.
   const std::uint16_t previouslyMarked = ItemsAlreadyMarked;
-  const engine::Ref<ProgressBarBase> self(*this);
-  auto markNewItems = [self, previouslyMarked, itemsToMark, animateNewItems] {
-    ProgressBarBase* bar = self.Get();
-    if (!bar) return;
-    for (std::size_t i = previouslyMarked + 1u; i <= itemsToMark && i < bar->ProgressItems.size(); ++i) {
-      ProgressItemBase* item = bar->ProgressItems[i].Get();
+  auto markNewItems = engine::Bind(*this, [previouslyMarked, itemsToMark, animateNewItems](ProgressBarBase& bar) {
+    for (std::size_t i = previouslyMarked + 1u; i <= itemsToMark && i < bar.ProgressItems.size(); ++i) {
+      ProgressItemBase* item = bar.ProgressItems[i].Get();
       if (!item) continue;
       if (animateNewItems) {
         item->AnimateFill();
@@ -96,7 +94,7 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
         item->SetFill();
       }
     }
-  };
+  });
   const float segmentsProgress = static_cast<float>(ItemsCount) * progress;
   for (const auto& ref : ProgressSegments) {
     if (auto* segment = ref.Get()) segment->FillProgress(segmentsProgress, markNewItems, animateNewItems);

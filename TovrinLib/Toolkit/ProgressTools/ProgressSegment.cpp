@@ -6,7 +6,6 @@
 
 #include "TovrinLib/Core/Animations/DoubleAnimation.h"
 #include "TovrinLib/Core/Animations/Storyboard.h"
-#include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "engine/SceneObject.h"
 
 namespace tovrin {
@@ -40,9 +39,7 @@ void ProgressSegment::FillProgress(float progress, Callback callback, bool anima
   const int target = static_cast<int>(fraction * static_cast<float>(unmarked->Width()));
   if (target == marked->Width()) return;
 
-  SceneObjectExtendetMethods::Destroy(_storyboard.Get());
-  auto& storyboard = Object().AddComponent<Storyboard>();
-  _storyboard = storyboard;
+  Storyboard& storyboard = _storyboard.Replace(Object());
   auto growth = std::make_shared<DoubleAnimation>();
   growth->From = static_cast<float>(marked->Width());
   growth->To = static_cast<float>(target);

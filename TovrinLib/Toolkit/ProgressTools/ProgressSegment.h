@@ -4,12 +4,13 @@
 
 #include "TovrinLib/Core/ProgressTools/ProgressSegmentBase.h"
 #include "engine/Ref.h"
+#include "engine/Slot.h"
 #include "engine/Time.h"
 #include "toolkit/SpriteWidget.h"
 
-namespace tovrin {
+#include "TovrinLib/Core/Animations/Storyboard.h"
 
-class Storyboard;
+namespace tovrin {
 
 // A segment drawn as a whole bar (Unmarked) with its filled part (Marked)
 // growing from the bar's left end.
@@ -33,7 +34,7 @@ class ProgressSegment : public ProgressSegmentBase {
   void OnCreate() override;
 
  private:
-  engine::Ref<Storyboard> _storyboard;
+  engine::Slot<Storyboard> _storyboard;
 };
 
 }  // namespace tovrin

@@ -1,5 +1,6 @@
 #include "TovrinLib/Toolkit/Settings/SettingsCheckbox.h"
 
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "toolkit/Toggle.h"
@@ -13,10 +14,7 @@ void SettingsCheckbox::OnStart() {
     return;
   }
   toggle->SetValue(Value());
-  const engine::Ref<SettingsCheckbox> self(*this);
-  toggle->Changed.Add([self](bool on) {
-    if (auto* checkbox = self.Get()) checkbox->SetValue(on);
-  });
+  toggle->Changed.Add(engine::Bind(*this, [](SettingsCheckbox& checkbox, bool on) { checkbox.SetValue(on); }));
 
   if (auto* collider = toggle->Object().GetComponent<engine::BoxCollider2D>()) {
     _boxCollider = *collider;

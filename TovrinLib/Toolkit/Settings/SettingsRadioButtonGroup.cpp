@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
+#include "engine/Bind.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -63,10 +64,9 @@ void SettingsRadioButtonGroup::AddButton(const EnumType::Member& member, std::si
 
   const EnumValue value = MakeEnumValue(Value()->Type, member.value);
   toggle->SetValue(value == *Value());
-  const engine::Ref<SettingsRadioButtonGroup> self(*this);
-  toggle->Changed.Add([self, value](bool on) {
-    if (auto* radio = self.Get(); radio && on) radio->SetValue(value);
-  });
+  toggle->Changed.Add(engine::Bind(*this, [value](SettingsRadioButtonGroup& radio, bool on) {
+    if (on) radio.SetValue(value);
+  }));
 
   if (auto* label = button.GetComponentInChildren<toolkit::LabelWidget>(true)) {
     const auto custom = RadiobuttonsLabels.find(member.value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -32,10 +33,9 @@ void SettingsSlider::OnStart() {
   }
   _uiSlider = *slider;
   slider->SetValue(PositionOf(Value(), Min, Max));
-  const engine::Ref<SettingsSlider> self(*this);
-  slider->Changed.Add([self](float position) {
-    if (auto* control = self.Get()) control->SetValue(ValueAt(position, control->Min, control->Max));
-  });
+  slider->Changed.Add(engine::Bind(*this, [](SettingsSlider& control, float position) {
+    control.SetValue(ValueAt(position, control.Min, control.Max));
+  }));
   if (auto* label = Object().GetComponentInChildren<toolkit::LabelWidget>(true)) {
     _uiLabel = *label;
     label->SetText(Label);

@@ -1,5 +1,6 @@
 #include "TovrinLib/Toolkit/Strip/StripItem.h"
 
+#include "engine/Bind.h"
 #include "engine/SceneObject.h"
 #include "toolkit/TouchListener.h"
 
@@ -15,20 +16,12 @@ void StripItem::OnCreate() {
     if (auto* collider = Object().GetComponent<engine::BoxCollider2D>()) BoxCollider = *collider;
   }
   auto& listener = toolkit::TouchListener::Get(Object());
-  const engine::Ref<StripItem> self(*this);
-  _dragListener = listener.Drag.Add([self](engine::SceneObject&, engine::Vector2 delta) {
-    if (auto* item = self.Get()) item->OnDrag(delta);
-  });
-  _pressListener = listener.Press.Add([self](engine::SceneObject&, bool down) {
-    if (auto* item = self.Get()) item->OnPress(down);
-  });
-}
-
-void StripItem::OnDestroy() {
-  if (auto* listener = Object().GetComponent<toolkit::TouchListener>()) {
-    listener->Drag.Remove(_dragListener);
-    listener->Press.Remove(_pressListener);
-  }
+  _drag = listener.Drag.Connect(engine::Bind(*this, [](StripItem& item, engine::SceneObject&, engine::Vector2 delta) {
+    item.OnDrag(delta);
+  }));
+  _press = listener.Press.Connect(engine::Bind(*this, [](StripItem& item, engine::SceneObject&, bool down) {
+    item.OnPress(down);
+  }));
 }
 
 }  // namespace tovrin

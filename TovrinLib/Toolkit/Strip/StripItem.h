@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "TovrinLib/Core/Strip/StripItemBase.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 
 namespace tovrin {
@@ -21,11 +21,10 @@ class StripItem : public StripItemBase {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
-  std::uint64_t _dragListener = 0;
-  std::uint64_t _pressListener = 0;
+  engine::Connection _drag;
+  engine::Connection _press;
 };
 
 }  // namespace tovrin

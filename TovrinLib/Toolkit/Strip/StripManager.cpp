@@ -9,6 +9,7 @@
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/Animations/Vector3Animation.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
+#include "engine/Bind.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -99,23 +100,12 @@ void StripManager::Redraw() {
     object.SetLocalPosition({x, 0.0f, 0.0f});
   }
 
-  for (Wiring& wired : _wiring) {
-    if (StripItemBase* item = wired.item.Get()) {
-      item->DragEvent.Remove(wired.drag);
-      item->PressEvent.Remove(wired.press);
-    }
-  }
   _wiring.clear();
-  const engine::Ref<StripManager> self(*this);
   for (StripItemBase* item : items) {
-    Wiring wired{engine::Ref<StripItemBase>(*item), 0, 0};
-    wired.drag = item->DragEvent.Add([self](StripItemBase&, const DragEventArgs& args) {
-      if (auto* manager = self.Get()) manager->OnItemDrag(args);
-    });
-    wired.press = item->PressEvent.Add([self](StripItemBase&, const PressEventArgs& args) {
-      if (auto* manager = self.Get()) manager->OnItemPress(args);
-    });
-    _wiring.push_back(wired);
+    _wiring.push_back(item->DragEvent.Connect(engine::Bind(
+        *this, [](StripManager& manager, StripItemBase&, const DragEventArgs& args) { manager.OnItemDrag(args); })));
+    _wiring.push_back(item->PressEvent.Connect(engine::Bind(
+        *this, [](StripManager& manager, StripItemBase&, const PressEventArgs& args) { manager.OnItemPress(args); })));
   }
 
   engine::SpringJoint2D* left = LeftSpring.Get();
@@ -347,10 +337,7 @@ void StripManager::GlideTo(engine::Vector3 place) {
     if (engine::SceneObject* object = stripRef.Get()) object->SetLocalPosition(value);
   });
   storyboard->Children.push_back(std::move(glide));
-  const engine::Ref<StripManager> self(*this);
-  storyboard->Completed.Add([self](Storyboard&) {
-    if (auto* manager = self.Get()) manager->MakeKinematic();
-  });
+  storyboard->Completed.Add(engine::Bind(*this, &StripManager::MakeKinematic));
   storyboard->Begin();
 }
 

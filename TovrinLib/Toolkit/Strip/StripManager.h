@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "TovrinLib/Core/Strip/StripItemBase.h"
 #include "engine/Camera.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SceneObject.h"
@@ -105,13 +105,8 @@ class StripManager : public engine::Component {
   std::deque<float> _deltaPositions;
   float _borderSlowCoefficient = 1.0f;
 
-  // The handlers each item carries, so that a redraw wires every item once.
-  struct Wiring {
-    engine::Ref<StripItemBase> item;
-    std::uint64_t drag = 0;
-    std::uint64_t press = 0;
-  };
-  std::vector<Wiring> _wiring;
+  // The handlers the items carry; a redraw wires every item once.
+  std::vector<engine::Connection> _wiring;
 };
 
 }  // namespace tovrin
