@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hickory/Scene/FrameArt.h"
-#include "hickory/Scene/PaintedAtlas.h"
+#include "hickory/Scene/CodeAtlas.h"
 #include "hickory/Scene/Painter.h"
 #include "toolkit/Atlas.h"
 
@@ -24,6 +24,7 @@ constexpr Color kGreen = Color::FromBytes(76, 175, 80);
 constexpr Color kRowLine = Color::FromBytes(240, 214, 160);
 constexpr Color kShine{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr int kSliderLength = ComponentArt::kSliderLength;
+constexpr int kSheetWidth = 512;
 
 Image Star(Color outline, Color fill, bool ring) {
   Image image(120, 120);
@@ -118,7 +119,7 @@ std::shared_ptr<toolkit::Atlas> ComponentArt::Make(engine::Scene& scene) {
   const Vector4 barEnds{16, 0, 16, 0};
   const Vector4 trackEnds{18, 0, 18, 0};
   const Vector4 panelEdges{36, 36, 36, 36};
-  std::vector<PaintedAtlas::Piece> pieces;
+  std::vector<CodeAtlas::Piece> pieces;
   pieces.push_back({kStar, Star(art::kDarkOrange, kGold, false)});
   pieces.push_back({kUnmarkedStar, Star(kPaleLine, kPaleFill, false)});
   pieces.push_back({kUnmarkedStarLast, Star(kPaleLine, kPaleFill, true)});
@@ -140,7 +141,7 @@ std::shared_ptr<toolkit::Atlas> ComponentArt::Make(engine::Scene& scene) {
   pieces.push_back({kRadioOff, Radio(false)});
   pieces.push_back({kRadioDot, Radio(true)});
   pieces.push_back({kWhite, White()});
-  return PaintedAtlas::Pack(scene, kAtlasName, std::move(pieces));
+  return CodeAtlas::Pack(scene, kAtlasName, std::move(pieces), kSheetWidth);
 }
 
 }  // namespace hickory

@@ -41,7 +41,7 @@ class ComponentArt {
   // The slider's track and fill are drawn this long and 36 pixels high.
   static constexpr int kSliderLength = 440;
 
-  // Null when the scene cannot make textures.
+  // Without a renderer the atlas has its sprites but no picture.
   static std::shared_ptr<toolkit::Atlas> Make(engine::Scene& scene);
 };
 
