@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -31,8 +32,13 @@ class Backend {
   // the player closed the window.
   virtual bool BeginFrame(Scene& scene) = 0;
 
-  // Shows the drawn frame and waits for the next one at the target frame rate.
+  // Shows the drawn frame, unless it would show just what the screen shows
+  // already, and waits for the next one at the target frame rate.
   virtual void EndFrame(Scene& scene) = 0;
+
+  // How many frames were shown: frames that changed nothing on the screen
+  // are neither drawn nor shown, and not counted.
+  std::uint64_t FramesShown() const { return _framesShown; }
 
   // How long the frame that is about to run lasts, in unscaled seconds.
   virtual double FrameSeconds() = 0;
@@ -41,6 +47,9 @@ class Backend {
   virtual bool SaveScreenshot(const std::filesystem::path& file) { return false; }
 
   virtual void Close(Scene& scene) {}
+
+ protected:
+  std::uint64_t _framesShown = 0;
 };
 
 }  // namespace engine

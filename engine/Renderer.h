@@ -6,15 +6,20 @@
 
 #include "engine/Color.h"
 #include "engine/DrawList.h"
+#include "engine/FrameRecord.h"
 #include "engine/Image.h"
 #include "engine/Texture.h"
 
 namespace engine {
 
 // Draws the frame. The backend registers its renderer as a scene service
-// (scene.Service<Renderer>()), clears the screen before the frame runs and
+// (scene.Service<Renderer>()), starts a frame before the scene runs and
 // shows it after; in between, whoever draws (the toolkit, in the scene's
-// draw phase) submits draw lists, which are drawn at once, in order.
+// draw phase) submits draw lists, which the frame keeps, in order, and the
+// renderer draws when the frame is finished or shown.
+//
+// The renderer keeps what the last shown frame drew: a frame that would show
+// the same (FrameChanged() false) need be neither drawn nor shown.
 class Renderer {
  public:
   // What the renderer did since the frame began; benchmarks and tests read it.
@@ -40,13 +45,26 @@ class Renderer {
     return CreateTexture(static_cast<const Image&>(image), name, sourceSize);
   }
 
-  // Draws the list's batches, one draw call each, over what was submitted
-  // before. The list may be cleared or changed as soon as this returns.
-  virtual void Submit(const DrawList& list) = 0;
+  // Adds the list's batches to the frame, over what was submitted before;
+  // each is one draw call. The list may be cleared or changed as soon as
+  // this returns: the frame keeps its own copy, and holds its textures.
+  void Submit(const DrawList& list);
 
-  // Returns once everything submitted is really drawn: renderers may queue
-  // the work (benchmarks call this to measure it).
+  // Returns once everything submitted is really drawn (benchmarks call this
+  // to measure it).
   virtual void Finish() {}
+
+  // What the frame drew so far.
+  const FrameRecord& Frame() const { return _frame; }
+  // Whether the frame, as submitted so far, would show anything that the
+  // last shown one did not: other triangles, textures, clips, clear colour
+  // or size, or no frame was shown yet.
+  bool FrameChanged() const;
+  // The backend showed the frame: later frames are compared with it.
+  void MarkFrameShown();
+  // The screen lost what it showed (a window uncovered, resized): the next
+  // frame is shown whatever it draws.
+  void ForgetShownFrame() { _shownValid = false; }
 
   // The size of the surface drawn on, in pixels (the screen's size).
   virtual int OutputWidth() const = 0;
@@ -60,6 +78,17 @@ class Renderer {
   long long TexturesCreated() const { return _texturesCreated; }
 
  protected:
+  // Whether a texture is one this renderer draws: batches of others draw
+  // nothing and are left out of the frame. `hold` may be set to what the
+  // frame must keep to draw it later, even once the texture is gone
+  // (FrameRecord::Held).
+  virtual bool Draws(const Texture& texture, std::shared_ptr<const void>& hold) const = 0;
+  // Starts a new frame: nothing submitted, stats at zero.
+  void StartFrame();
+  // Lets go of both frames and their textures (renderers call it while the
+  // device those textures belong to still lives).
+  void DropFrames();
+
   // The size a texture made from `image` answers.
   static PictureSize TextureSize(const Image& image, std::optional<PictureSize> sourceSize) {
     if (image.Empty()) return {};
@@ -72,6 +101,12 @@ class Renderer {
 
  private:
   Color _clearColor = Color::Black();
+  FrameRecord _frame;
+  FrameRecord _shown;
+  Color _shownClearColor;
+  int _shownWidth = 0;
+  int _shownHeight = 0;
+  bool _shownValid = false;
 };
 
 }  // namespace engine

@@ -50,19 +50,21 @@ SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height
 void SoftwareRenderer::Resize(int width, int height) {
   _width = std::max(width, 1);
   _height = std::max(height, 1);
-  _frame.assign(static_cast<std::size_t>(_width) * _height, 0);
-  _vertices.clear();
-  _indices.clear();
-  _batches.clear();
-  _clearPending = true;
+  _pixels.assign(static_cast<std::size_t>(_width) * _height, 0);
+  BeginFrame();
 }
 
 void SoftwareRenderer::BeginFrame() {
-  _stats = {};
-  _vertices.clear();
-  _indices.clear();
-  _batches.clear();
+  StartFrame();
+  _drawnBatches = 0;
   _clearPending = true;
+}
+
+bool SoftwareRenderer::Draws(const Texture& texture, std::shared_ptr<const void>& hold) const {
+  const auto* own = dynamic_cast<const SoftwareTexture*>(&texture);
+  if (!own || !own->Pixels()) return false;
+  hold = own->Pixels();
+  return true;
 }
 
 std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const Image& image, std::string_view name,
@@ -84,40 +86,12 @@ std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(Image&& image, std::str
       std::make_shared<const PremultipliedPixels>(PremultipliedPixels::From(std::move(image))), std::string(name), size);
 }
 
-void SoftwareRenderer::Submit(const DrawList& list) {
-  const auto base = static_cast<std::int32_t>(_vertices.size());
-  bool copied = false;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.indexCount == 0) continue;
-    Batch kept;
-    if (batch.texture) {
-      const auto* own = dynamic_cast<const SoftwareTexture*>(batch.texture);
-      if (!own || !own->Pixels()) continue;  // empty, or not one of ours: nothing to draw
-      kept.pixels = own->Pixels();
-      kept.bilinear = batch.texture->Filter() == TextureFilter::Linear;
-    }
-    if (!copied) {
-      _vertices.insert(_vertices.end(), list.Vertices().begin(), list.Vertices().end());
-      copied = true;
-    }
-    kept.clip = batch.clip;
-    kept.firstIndex = static_cast<std::uint32_t>(_indices.size());
-    kept.indexCount = batch.indexCount;
-    const std::span<const std::int32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (const std::int32_t i : indices) _indices.push_back(base + i);
-    _batches.push_back(std::move(kept));
-
-    ++_stats.drawCalls;
-    _stats.triangles += static_cast<int>(batch.indexCount / 3);
-  }
-}
-
 void SoftwareRenderer::Finish() {
-  if (!_clearPending && _batches.empty()) return;
+  if (!_clearPending && _drawnBatches == Frame().Batches().size()) return;
 
   // Bands of rows are drawn side by side on as many threads: each band sees
   // every batch in order, so every pixel is drawn exactly as on one thread.
-  const std::size_t pixels = _frame.size();
+  const std::size_t pixels = _pixels.size();
   const unsigned cores = AvailableCores();
   const int bands = static_cast<int>(std::max<std::size_t>(1, std::min<std::size_t>({cores, kMaxBands, pixels / kPixelsPerBand})));
   const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
@@ -137,23 +111,24 @@ void SoftwareRenderer::Finish() {
   for (std::thread& helper : helpers) helper.join();
 
   _clearPending = false;
-  _vertices.clear();
-  _indices.clear();
-  _batches.clear();
+  _drawnBatches = Frame().Batches().size();
 }
 
 void SoftwareRenderer::DrawRows(int rowStart, int rowEnd) {
   if (rowStart >= rowEnd) return;
   if (_clearPending) {
     const Color32 c = Color32::From(ClearColor());
-    std::fill(_frame.begin() + static_cast<std::ptrdiff_t>(rowStart) * _width,
-              _frame.begin() + static_cast<std::ptrdiff_t>(rowEnd) * _width,
+    std::fill(_pixels.begin() + static_cast<std::ptrdiff_t>(rowStart) * _width,
+              _pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * _width,
               SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a));
   }
-  for (const Batch& batch : _batches) Draw(batch, rowStart, rowEnd);
+  const std::span<const FrameRecord::Batch> batches = Frame().Batches();
+  for (std::size_t i = _drawnBatches; i < batches.size(); ++i) Draw(i, rowStart, rowEnd);
 }
 
-void SoftwareRenderer::Draw(const Batch& batch, int rowStart, int rowEnd) {
+void SoftwareRenderer::Draw(std::size_t index, int rowStart, int rowEnd) {
+  const FrameRecord& record = Frame();
+  const FrameRecord::Batch& batch = record.Batches()[index];
   SoftwareRasterizer::Box box{0, rowStart, _width, rowEnd};
   if (batch.clip) {
     // Clip rectangles are in submission space (origin bottom-left); rows here
@@ -164,40 +139,43 @@ void SoftwareRenderer::Draw(const Batch& batch, int rowStart, int rowEnd) {
     box.y1 = std::min(box.y1, static_cast<int>(std::lround(_height - batch.clip->YMin())));
   }
   if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-  const SoftwareRasterizer::Frame frame{_frame.data(), _width, _height};
-  const PremultipliedPixels* texture = batch.pixels.get();
+  const SoftwareRasterizer::Frame frame{_pixels.data(), _width, _height};
+  // The frame holds the pixels of its textures.
+  const auto* texture = static_cast<const PremultipliedPixels*>(record.Held(index));
+  const bool bilinear = batch.filter == TextureFilter::Linear;
+  const std::span<const Vertex> vertices = record.Vertices();
   const float texelsWide = texture ? static_cast<float>(texture->width) : 0.0f;
   const float texelsHigh = texture ? static_cast<float>(texture->height) : 0.0f;
   const float height = static_cast<float>(_height);
 
   const auto corner = [&](std::int32_t index) {
-    const Vertex& v = _vertices[static_cast<std::size_t>(index)];
+    const Vertex& v = vertices[static_cast<std::size_t>(index)];
     return SoftwareRasterizer::Corner{v.position.x, height - v.position.y, v.uv.x * texelsWide, v.uv.y * texelsHigh,
                                       SoftwareRasterizer::Premultiply(v.color.r, v.color.g, v.color.b, v.color.a)};
   };
   // Quads come as two triangles sharing a diagonal (DrawList::AddQuad);
   // one that is a parallelogram with its texture and colour laid on it
   // evenly is filled in one pass over its rows.
-  const std::int32_t* indices = _indices.data() + batch.firstIndex;
+  const std::int32_t* indices = record.Indices().data() + batch.firstIndex;
   const std::uint32_t count = batch.indexCount - batch.indexCount % 3;
   for (std::uint32_t t = 0; t < count;) {
     const SoftwareRasterizer::Corner a = corner(indices[t]), b = corner(indices[t + 1]), c = corner(indices[t + 2]);
     if (t + 6 <= count) {
-      const Vertex& p = _vertices[static_cast<std::size_t>(indices[t])];
-      const Vertex& q = _vertices[static_cast<std::size_t>(indices[t + 2])];
-      const Vertex& p2 = _vertices[static_cast<std::size_t>(indices[t + 3])];
-      const Vertex& q2 = _vertices[static_cast<std::size_t>(indices[t + 4])];
+      const Vertex& p = vertices[static_cast<std::size_t>(indices[t])];
+      const Vertex& q = vertices[static_cast<std::size_t>(indices[t + 2])];
+      const Vertex& p2 = vertices[static_cast<std::size_t>(indices[t + 3])];
+      const Vertex& q2 = vertices[static_cast<std::size_t>(indices[t + 4])];
       if (SameVertex(p, p2) && SameVertex(q, q2)) {
         const SoftwareRasterizer::Corner d = corner(indices[t + 5]);
         if (IsParallelogram(a, b, c, d)) {
           const SoftwareRasterizer::Corner quad[4] = {a, b, c, d};
-          SoftwareRasterizer::FillPolygon(frame, box, texture, batch.bilinear, quad, 4);
+          SoftwareRasterizer::FillPolygon(frame, box, texture, bilinear, quad, 4);
           t += 6;
           continue;
         }
       }
     }
-    SoftwareRasterizer::FillTriangle(frame, box, texture, batch.bilinear, a, b, c);
+    SoftwareRasterizer::FillTriangle(frame, box, texture, bilinear, a, b, c);
     t += 3;
   }
 }
@@ -206,7 +184,7 @@ Image SoftwareRenderer::ReadPixels() {
   Finish();
   Image image(_width, _height);
   std::uint8_t* out = image.Pixels().data();
-  for (const std::uint32_t word : _frame) {
+  for (const std::uint32_t word : _pixels) {
     const std::uint32_t a = word >> 24;
     const auto straight = [a](std::uint32_t c) {
       return static_cast<std::uint8_t>(a == 255 ? c : a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -15,7 +16,7 @@ enum class TextureFilter { Linear, Point };
 // and widget sizes are measured in, even when the texture keeps fewer pixels
 // (a picture decoded at reduced detail): texture coordinates run from 0 to 1
 // over the picture either way.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;

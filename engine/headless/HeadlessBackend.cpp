@@ -65,8 +65,14 @@ bool HeadlessBackend::BeginFrame(Scene& scene) {
 }
 
 void HeadlessBackend::EndFrame(Scene&) {
+  if (!_renderer) return;
+  // Shown as a window would show it; drawn only when its pixels are asked for.
+  if (_renderer->FrameChanged()) {
+    _renderer->MarkFrameShown();
+    ++_framesShown;
+  }
   // Not drawing: what was submitted is dropped unseen.
-  if (_renderer && !_drawing) _renderer->BeginFrame();
+  if (!_drawing) _renderer->BeginFrame();
 }
 
 Image HeadlessBackend::ReadPixels() {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
@@ -211,6 +213,10 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
   if (!fullscreen) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
+void SdlBackend::ForgetShownFrame() {
+  if (Renderer* renderer = ActiveRenderer()) renderer->ForgetShownFrame();
+}
+
 void SdlBackend::SetPaused(Scene& scene, bool paused) {
   if (scene.Paused() != paused) scene.SetPaused(paused);
 }
@@ -244,6 +250,11 @@ void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           UpdateScreen(scene);
+          ForgetShownFrame();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+          ForgetShownFrame();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!scene.HasFocus()) scene.SetFocus(true);
@@ -316,8 +327,12 @@ void SdlBackend::Handle(Scene& scene, const SDL_Event& event) {
       if (SDL_IsTextInputActive()) _input.Text(event.text.text);
       break;
 
+    case SDL_RENDER_TARGETS_RESET:
+      ForgetShownFrame();
+      break;
     case SDL_RENDER_DEVICE_RESET:
       Log::Error("The graphics device was reset; pictures drawn before may be lost");
+      ForgetShownFrame();
       break;
 
     default:
@@ -347,13 +362,24 @@ bool SdlBackend::BeginFrame(Scene& scene) {
 }
 
 void SdlBackend::EndFrame(Scene& scene) {
+  Renderer* renderer = ActiveRenderer();
+  // A window nobody sees shows nothing; it is shown in full when it comes back.
+  if (_minimised || _inBackground) {
+    if (renderer) renderer->ForgetShownFrame();
+  } else if (renderer && renderer->FrameChanged() && ShowFrame()) {
+    renderer->MarkFrameShown();
+    ++_framesShown;
+  }
+  WaitForNextFrame(scene.Platform().TargetFrameRate());
+}
+
+bool SdlBackend::ShowFrame() {
   if (_renderer) {
     if (_keepLastFrame) _lastFrame = _renderer->ReadPixels();
     _renderer->Present();
-  } else if (_software) {
-    ShowSoftwareFrame();
+    return true;
   }
-  WaitForNextFrame(scene.Platform().TargetFrameRate());
+  return _software && ShowSoftwareFrame();
 }
 
 bool SdlBackend::ShowSoftwareFrame() {
@@ -380,15 +406,11 @@ void SdlBackend::WaitForNextFrame(int targetFrameRate) {
   // Far behind (a slow frame, a pause): start the rhythm again from now
   // rather than rushing frames to catch up.
   if (_nextFrameDue + period < now) _nextFrameDue = now;
+  // Sleeping, never spinning: the system's timers wake the thread within a
+  // fraction of a millisecond, which a frame of 16 ms does not notice.
   while (now < _nextFrameDue) {
-    const std::uint64_t left = _nextFrameDue - now;
-    const std::uint64_t milliseconds = left * 1000 / frequency;
-    // Sleep for all but the last millisecond, which sleep cannot hit exactly.
-    if (milliseconds > 1) {
-      SDL_Delay(static_cast<Uint32>(milliseconds - 1));
-    } else {
-      SDL_Delay(0);
-    }
+    const double left = static_cast<double>(_nextFrameDue - now) / static_cast<double>(frequency);
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
     now = SDL_GetPerformanceCounter();
   }
 }

@@ -21,7 +21,8 @@ class SdlTextRenderer;
 // The real window: SDL video with the GPU renderer, or where there is no
 // GPU our software renderer (the one headless runs use) copied into the
 // window; mouse, multi-touch and keys, window and application events, and
-// frames paced at the platform's target frame rate.
+// frames paced at the platform's target frame rate. A frame that changes
+// nothing on the screen is neither drawn nor shown.
 //
 // Keys: Escape and the phone's back key press back; F11 and Alt+Enter switch
 // between the window and the full screen. Window focus reaches the scene as
@@ -58,6 +59,10 @@ class SdlBackend : public Backend {
   void SetPaused(Scene& scene, bool paused);
   void WaitForNextFrame(int targetFrameRate);
   Renderer* ActiveRenderer() const;
+  // The screen no longer shows the last frame: the next one is shown whatever it draws.
+  void ForgetShownFrame();
+  // Draws the frame and shows it; false when it could not be shown.
+  bool ShowFrame();
   bool ShowSoftwareFrame();
 
   SDL_Window* _window = nullptr;

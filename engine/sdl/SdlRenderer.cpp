@@ -82,6 +82,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderer::~SdlRenderer() {
+  // The frames' textures go while their device still lives.
+  DropFrames();
   SDL_Renderer* renderer = _device->renderer;
   // Textures still held elsewhere see the device go and stop using it.
   _device.reset();
@@ -97,21 +99,23 @@ bool SdlRenderer::ResizeOffscreen(int width, int height) {
 }
 
 void SdlRenderer::BeginFrame() {
-  _stats = {};
-  SDL_Renderer* renderer = _device->renderer;
-  const Color32 clear = Color32::From(ClearColor());
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer);
+  StartFrame();
+  _cleared = false;
+  _drawnBatches = 0;
 }
 
 void SdlRenderer::Present() {
+  DrawPending();
   if (!_target) SDL_RenderPresent(_device->renderer);
 }
 
-void SdlRenderer::Finish() { SDL_RenderFlush(_device->renderer); }
+void SdlRenderer::Finish() {
+  DrawPending();
+  SDL_RenderFlush(_device->renderer);
+}
 
-Image SdlRenderer::ReadPixels() const {
+Image SdlRenderer::ReadPixels() {
+  DrawPending();
   Image image(OutputWidth(), OutputHeight());
   if (image.Empty()) return image;
   if (SDL_RenderReadPixels(_device->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
@@ -134,6 +138,11 @@ int SdlRenderer::OutputHeight() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(_device->renderer, &width, &height);
   return height;
+}
+
+bool SdlRenderer::Draws(const Texture& texture, std::shared_ptr<const void>&) const {
+  const auto* own = dynamic_cast<const SdlTexture*>(&texture);
+  return own && own->HandleFor(_device.get());
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, std::string_view name,
@@ -220,25 +229,33 @@ void SdlRenderer::LayOutQuadForSoftware(std::int32_t p, std::int32_t n1, std::in
   }
 }
 
-void SdlRenderer::Submit(const DrawList& list) {
-  if (list.Empty()) return;
+void SdlRenderer::DrawPending() {
   SDL_Renderer* renderer = _device->renderer;
+  if (!_cleared) {
+    const Color32 clear = Color32::From(ClearColor());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    _cleared = true;
+  }
+  const FrameRecord& frame = Frame();
+  const std::span<const FrameRecord::Batch> batches = frame.Batches();
+  if (_drawnBatches == batches.size()) return;
   const float outputHeight = static_cast<float>(OutputHeight());
 
   // SDL's y runs down from the top.
-  _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  _vertices.assign(frame.Vertices().begin(), frame.Vertices().end());
   for (Vertex& v : _vertices) v.position.y = outputHeight - v.position.y;
-  const std::span<const std::int32_t> indices = list.Indices();
+  const std::span<const std::int32_t> indices = frame.Indices();
 
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.indexCount == 0) continue;
-
-    SDL_Texture* texture = nullptr;
-    if (batch.texture) {
-      const auto* own = dynamic_cast<const SdlTexture*>(batch.texture);
-      texture = own ? own->HandleFor(_device.get()) : nullptr;
-      if (!texture) continue;  // empty, or not one of ours: nothing to draw
-    }
+  for (; _drawnBatches < batches.size(); ++_drawnBatches) {
+    const FrameRecord::Batch& batch = batches[_drawnBatches];
+    // The frame has only textures this renderer draws; one that went since
+    // it was submitted (its object destroyed at the frame's end) is not drawn.
+    if (batch.TextureGone()) continue;
+    SDL_Texture* texture =
+        batch.texture ? static_cast<const SdlTexture*>(batch.texture)->HandleFor(_device.get()) : nullptr;
+    if (batch.texture && !texture) continue;
 
     if (batch.clip) {
       const SDL_Rect clip = ToSdlClip(*batch.clip, static_cast<int>(outputHeight));
@@ -267,8 +284,6 @@ void SdlRenderer::Submit(const DrawList& list) {
                           reinterpret_cast<const SDL_Color*>(&_vertices[0].color), sizeof(Vertex),
                           texture ? &_vertices[0].uv.x : nullptr, sizeof(Vertex), static_cast<int>(_vertices.size()),
                           _indices.data(), static_cast<int>(_indices.size()), sizeof(std::int32_t));
-    ++_stats.drawCalls;
-    _stats.triangles += static_cast<int>(batch.indexCount / 3);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -33,12 +33,13 @@ class SdlRenderer : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Starts a frame: clears to the clear colour and resets the frame's stats.
+  // Starts a frame: nothing submitted (the screen is cleared to the clear
+  // colour when the frame is drawn), the frame's stats reset.
   void BeginFrame();
-  // Shows the frame in the window (nothing to show offscreen).
+  // Draws the frame and shows it in the window (nothing to show offscreen).
   void Present();
   // What was drawn so far, as the screen shows it (top row first).
-  Image ReadPixels() const;
+  Image ReadPixels();
   // Offscreen only: a new target of this size (the old picture is lost).
   bool ResizeOffscreen(int width, int height);
   bool IsOffscreen() const { return _target != nullptr; }
@@ -49,15 +50,19 @@ class SdlRenderer : public Renderer {
   using Renderer::CreateTexture;
   std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {},
                                          std::optional<PictureSize> sourceSize = {}) override;
-  void Submit(const DrawList& list) override;
-  // Draws what SDL still holds queued.
+  // Draws the frame so far, and what SDL still holds queued.
   void Finish() override;
   int OutputWidth() const override;
   int OutputHeight() const override;
 
+ protected:
+  bool Draws(const Texture& texture, std::shared_ptr<const void>& hold) const override;
+
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
   bool MakeTarget(int width, int height);
+  // Hands SDL the frame's batches it has not had yet (the clear first).
+  void DrawPending();
   void LayOutQuadForSoftware(std::int32_t p, std::int32_t n1, std::int32_t q, std::int32_t n2);
 
   std::shared_ptr<RenderDevice> _device;
@@ -69,7 +74,9 @@ class SdlRenderer : public Renderer {
   std::string _driverName;
   int _maxTextureWidth = 0;
   int _maxTextureHeight = 0;
-  std::vector<Vertex> _vertices;  // the list being submitted, y flipped (and quads laid out for SDL)
+  bool _cleared = false;
+  std::size_t _drawnBatches = 0;  // of the frame's, handed to SDL
+  std::vector<Vertex> _vertices;  // the frame's, y flipped (and quads laid out for SDL)
   std::vector<std::int32_t> _indices;
   std::vector<std::uint8_t> _converted;
 };

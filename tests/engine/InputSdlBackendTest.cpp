@@ -147,6 +147,36 @@ TEST_F(InputSdlBackendTest, WithoutAGpuTheSoftwareRenderersFrameReachesTheWindow
   EXPECT_EQ(engine::LoadImageFile(file).PixelAt(5, 5), engine::Color(0, 0, 1, 1));
 }
 
+TEST_F(InputSdlBackendTest, AFrameThatChangesNothingIsNotShownUntilTheWindowNeedsIt) {
+  engine::Renderer& renderer = *scene.Service<engine::Renderer>();
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 1u);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 1u) << "a still screen costs nothing";
+
+  renderer.SetClearColor(engine::Color(0, 1, 0, 1));
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 2u);
+
+  PushWindow(SDL_WINDOWEVENT_EXPOSED);
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 3u) << "an uncovered window is drawn again";
+
+  // A window nobody sees shows nothing, and all of it once it is back.
+  PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  ASSERT_TRUE(Frame());
+  renderer.SetClearColor(engine::Color(1, 0, 0, 1));
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 3u);
+  PushWindow(SDL_WINDOWEVENT_RESTORED);
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 4u);
+
+  SDL_SetWindowSize(backend.Window(), 420, 300);
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(backend.FramesShown(), 5u);
+}
+
 TEST_F(InputSdlBackendTest, FingersBecomeTouchesInPixelsFromTheBottomLeft) {
   PushFinger(SDL_FINGERDOWN, 1, 42, 0.25f, 0.25f);
   ASSERT_TRUE(Frame());

@@ -10,6 +10,7 @@
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
 #include "engine/SoftwareRenderer.h"
+#include "tests/engine/UprightQuad.h"
 
 namespace {
 
@@ -21,15 +22,9 @@ using engine::Rect;
 using engine::SoftwareRenderer;
 using engine::Vector2;
 using engine::Vertex;
+using testing_support::Box;
 
 const Color32 kWhite{255, 255, 255, 255};
-
-// An upright quad from (x0, y0) to (x1, y1) in screen pixels (bottom-left
-// origin) with the whole texture on it.
-std::array<Vertex, 4> Box(float x0, float y0, float x1, float y1, Color32 color = kWhite) {
-  return {Vertex{{x0, y0}, color, {0, 1}}, Vertex{{x0, y1}, color, {0, 0}}, Vertex{{x1, y1}, color, {1, 0}},
-          Vertex{{x1, y0}, color, {1, 1}}};
-}
 
 // The quad turned by `degrees` about its centre.
 std::array<Vertex, 4> Turned(std::array<Vertex, 4> quad, float degrees) {

@@ -27,9 +27,11 @@ class MemoryRenderer : public engine::Renderer {
     const engine::PictureSize size = TextureSize(image, sourceSize);
     return std::make_shared<MemoryTexture>(size.width, size.height, std::string(name));
   }
-  void Submit(const engine::DrawList&) override {}
   int OutputWidth() const override { return 0; }
   int OutputHeight() const override { return 0; }
+
+ protected:
+  bool Draws(const engine::Texture&, std::shared_ptr<const void>&) const override { return false; }
 };
 
 }  // namespace testing_support
