@@ -9,6 +9,7 @@
 
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
+#include "engine/PixelSize.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TextRenderer.h"
@@ -62,6 +63,19 @@ SdlBackend::~SdlBackend() {
   }
 }
 
+void SdlBackend::FitWindowToDisplay() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const PixelSize asked{_windowedWidth, _windowedHeight};
+  const PixelSize fitted = asked.FittedWithin({usable.w, usable.h});
+  if (fitted.FitsWithin(asked) && asked.FitsWithin(fitted)) return;
+  Log::Warning("A window of " + std::to_string(asked.width) + "x" + std::to_string(asked.height) +
+               " is larger than the display shows (" + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+               "); opening it at " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height));
+  _windowedWidth = fitted.width;
+  _windowedHeight = fitted.height;
+}
+
 bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless to play without one");
@@ -84,6 +98,7 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   _windowedWidth = std::max(options.width, 1);
   _windowedHeight = std::max(options.height, 1);
+  FitWindowToDisplay();
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _windowedWidth,
                              _windowedHeight, flags);
   if (!_window) {

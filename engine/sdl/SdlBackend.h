@@ -54,6 +54,9 @@ class SdlBackend : public Backend {
 
  private:
   void Release();
+  // A window larger than the display's usable area shrinks to fit it, in
+  // the same shape, with one warning line.
+  void FitWindowToDisplay();
   void UpdateScreen(Scene& scene);
   Vector2 WindowPointToScreen(float x, float y) const;
   void SetPaused(Scene& scene, bool paused);
