@@ -6,6 +6,7 @@
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "app/Backends.h"
+#include "app/InstanceLock.h"
 #include "app/demos/ClockDemo.h"
 #include "app/demos/PagesDemo.h"
 #include "app/demos/PopUpsDemo.h"
@@ -16,6 +17,7 @@
 #include "engine/Backend.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/PixelSize.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -47,8 +49,26 @@ void ReturnLargeBuffersWhenFreed() {
 #endif
 }
 
-std::unique_ptr<engine::KeyValueStore> OpenStore(const CommandLine& options, engine::Platform& platform) {
-  const std::filesystem::path folder = options.dataDir.empty() ? engine::sdl::UserDataFolder() : options.dataDir;
+// A frame this large already takes 64 MB to draw into; a larger one is a
+// typing slip, not a screen.
+constexpr engine::PixelSize kLargestHeadlessScreen{4096, 4096};
+
+std::filesystem::path DataFolder(const CommandLine& options) {
+  return options.dataDir.empty() ? engine::sdl::UserDataFolder() : options.dataDir;
+}
+
+engine::PixelSize ScreenSize(const CommandLine& options) {
+  const engine::PixelSize asked{options.width, options.height};
+  if (!options.headless || asked.FitsWithin(kLargestHeadlessScreen)) return asked;
+  const engine::PixelSize fitted = asked.FittedWithin(kLargestHeadlessScreen);
+  engine::Log::Warning("--size " + std::to_string(asked.width) + "x" + std::to_string(asked.height) +
+                       " is larger than a headless screen may be (" + std::to_string(kLargestHeadlessScreen.width) +
+                       "x" + std::to_string(kLargestHeadlessScreen.height) + "); using " +
+                       std::to_string(fitted.width) + "x" + std::to_string(fitted.height));
+  return fitted;
+}
+
+std::unique_ptr<engine::KeyValueStore> OpenStore(const std::filesystem::path& folder, engine::Platform& platform) {
   if (folder.empty()) {
     engine::Log::Warning("No user data folder is available; progress is kept for this run only");
     return engine::KeyValueStore::OpenInMemory();
@@ -61,8 +81,12 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const CommandLine& options, eng
 
 std::filesystem::path FindAssetsFolder(const CommandLine& options) {
   const std::filesystem::path root = engine::Resources::FindRoot(engine::sdl::ExecutableFolder(), options.assetsDir);
+  std::error_code error;
   if (root.empty() && !options.assetsDir.empty()) {
     engine::Log::Error("No assets folder at " + options.assetsDir.string());
+  } else if (!root.empty() && std::filesystem::is_empty(root, error)) {
+    engine::Log::Error("The assets folder " + root.string() + " is empty; name the game's assets folder with --assets DIR");
+    return {};
   } else if (root.empty()) {
     engine::Log::Error("No assets folder beside the game or in its source tree; name one with --assets DIR");
   }
@@ -105,7 +129,15 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
 std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   ReturnLargeBuffersWhenFreed();
   std::unique_ptr<GameSession> session(new GameSession());
-  session->_resources = std::make_unique<engine::Resources>(FindAssetsFolder(options));
+  // Without its pictures and sounds the game would open an empty window.
+  const std::filesystem::path assets = FindAssetsFolder(options);
+  if (assets.empty()) return nullptr;
+  const std::filesystem::path dataFolder = DataFolder(options);
+  if (!dataFolder.empty()) {
+    session->_instance = InstanceLock::Acquire(dataFolder);
+    if (!session->_instance) return nullptr;
+  }
+  session->_resources = std::make_unique<engine::Resources>(assets);
   session->_audio = OpenAudioDevice(options.headless);
   const std::uint64_t seed = options.seed ? *options.seed : engine::Random::FromEntropy().Next();
   session->_scene = std::make_unique<engine::Scene>(seed);
@@ -113,12 +145,13 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   engine::Scene& scene = *session->_scene;
   scene.SetService<engine::Resources>(session->_resources.get());
   session->_audio->Install(scene);
-  scene.SetStore(OpenStore(options, scene.Platform()));
+  scene.SetStore(OpenStore(dataFolder, scene.Platform()));
 
   session->_backend = options.headless ? MakeHeadlessBackend(kHeadlessFrameSeconds) : MakeWindowBackend();
   engine::BackendOptions backendOptions;
-  backendOptions.width = options.width;
-  backendOptions.height = options.height;
+  const engine::PixelSize size = ScreenSize(options);
+  backendOptions.width = size.width;
+  backendOptions.height = size.height;
   backendOptions.fullscreen = options.fullscreen;
   backendOptions.keepLastFrame = !options.screenshot.empty();
   if (!session->_backend->Open(scene, backendOptions)) return nullptr;

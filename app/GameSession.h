@@ -14,8 +14,11 @@ class Scene;
 
 namespace hickory::app {
 
+class InstanceLock;
+
 // The assets folder the command line names, or the one beside the game or in
-// its source tree; empty, with an error line, when there is none.
+// its source tree; empty, with an error line, when there is none or it is
+// empty.
 std::filesystem::path FindAssetsFolder(const CommandLine& options);
 
 // Headless runs hear nothing but keep the time of every clip.
@@ -26,7 +29,8 @@ std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool headless);
 // drives it frame by frame, and so does the test harness.
 class GameSession {
  public:
-  // Null, with a log line, when the backend cannot open or a demo is unknown.
+  // Null, with a log line, when there are no assets, another copy of the game
+  // holds the data folder, the backend cannot open or a demo is unknown.
   static std::unique_ptr<GameSession> Open(const CommandLine& options);
   ~GameSession();
 
@@ -45,7 +49,9 @@ class GameSession {
   GameSession() = default;
 
   // Declared in the order they must outlive each other: the scene's teardown
-  // may still reach the resources and the audio device.
+  // may still reach the resources and the audio device, and the store in the
+  // scene writes its last changes before the folder is let go.
+  std::unique_ptr<InstanceLock> _instance;
   std::unique_ptr<engine::Resources> _resources;
   std::unique_ptr<engine::AudioDevice> _audio;
   std::unique_ptr<engine::Scene> _scene;
