@@ -6,6 +6,7 @@
 #include "TovrinLib/Core/Animations/DoubleAnimation.h"
 #include "TovrinLib/Core/Animations/EasingFunction/BackEase.h"
 #include "TovrinLib/Core/Animations/Storyboard.h"
+#include "engine/Bind.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -114,15 +115,14 @@ void PopUpBase::RunCloseAnimation() {
   ease->SetEasingMode(EasingMode::EaseIn);
   ease->Amplitude = kCloseAmplitude;
   Storyboard& storyboard = Slide(0.0f, -SlideDistance(), std::move(ease), true);
-  storyboard.Completed.Add([this](Storyboard&) {
-    _closeState = CloseState::Closed;
-    CallPendingClose();
-  });
+  storyboard.Completed.Add(engine::Bind(*this, [](PopUpBase& self) {
+    self._closeState = CloseState::Closed;
+    self.CallPendingClose();
+  }));
   storyboard.Begin();
 }
 
 Storyboard& PopUpBase::Slide(float from, float to, std::shared_ptr<EasingFunctionBase> ease, bool closing) {
-  StopSlide();
   const engine::Ref<engine::SceneObject> target(ObjectForOpenCloseAnimation());
 
   auto move = std::make_shared<DoubleAnimation>();
@@ -139,22 +139,14 @@ Storyboard& PopUpBase::Slide(float from, float to, std::shared_ptr<EasingFunctio
   progress->To = 1.0f;
   progress->Duration = kOpenCloseDuration;
   progress->SetEasingFunction(std::move(ease));
-  progress->Tick.Add([this, closing](float value) { EnableDisableAnimationTick.Raise(closing ? 1.0f - value : value); });
+  progress->Tick.Add(engine::Bind(*this, [closing](PopUpBase& self, float value) {
+    self.EnableDisableAnimationTick.Raise(closing ? 1.0f - value : value);
+  }));
 
-  Storyboard& storyboard = Object().AddComponent<Storyboard>();
+  Storyboard& storyboard = _slide.Replace(Object());
   storyboard.Children.push_back(std::move(move));
   storyboard.Children.push_back(std::move(progress));
-  _slide = storyboard;
   return storyboard;
-}
-
-void PopUpBase::StopSlide() {
-  if (Storyboard* running = _slide.Get()) {
-    running->Completed.Clear();
-    running->IsDestroyOnStop = true;
-    running->Stop();
-  }
-  _slide.Reset();
 }
 
 float PopUpBase::SlideDistance() const {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "TovrinLib/Core/Animations/Storyboard.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Slot.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -17,7 +19,6 @@ class SceneObject;
 namespace tovrin {
 
 class EasingFunctionBase;
-class Storyboard;
 
 // A dialog over the current page. It slides in from above the screen with an
 // overshooting ease while its veil fades in, and slides out downwards while
@@ -81,15 +82,14 @@ class PopUpBase : public engine::Component {
   // How far the sliding object travels: the screen's height in its units.
   float SlideDistance() const;
   // A storyboard on the pop-up's object moving the sliding object from `from`
-  // to `to` and raising the progress; the previous one is stopped.
+  // to `to` and raising the progress, in place of the slide before.
   Storyboard& Slide(float from, float to, std::shared_ptr<EasingFunctionBase> ease, bool closing);
-  void StopSlide();
 
   enum class CloseState { Open, Closing, Closed };
 
   CloseState _closeState = CloseState::Open;
   std::function<void()> _onPopupDestroy;
-  engine::Ref<Storyboard> _slide;
+  engine::Slot<Storyboard> _slide;
 };
 
 }  // namespace tovrin

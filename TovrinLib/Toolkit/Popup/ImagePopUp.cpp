@@ -5,6 +5,7 @@
 #include "TovrinLib/Core/Layout/Stretch.h"
 #include "TovrinLib/Toolkit/Layout/UITextureExtendedMethods.h"
 #include "TovrinLib/Toolkit/Popup/PopUpTouches.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -32,7 +33,7 @@ void ImagePopUp::OnCreate() {
     engine::Log::Error(Describe() + ": the image pop-up's template has no panel; it stays as it is");
     return;
   }
-  EnableDisableAnimationTick.Add([this](float value) { OnTick(value); });
+  EnableDisableAnimationTick.Add(engine::Bind(*this, &ImagePopUp::OnTick));
   ImagePopUpBase::OnCreate();
 }
 

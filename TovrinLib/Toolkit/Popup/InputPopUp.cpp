@@ -1,13 +1,14 @@
 #include "TovrinLib/Toolkit/Popup/InputPopUp.h"
 
 #include "TovrinLib/Toolkit/Popup/PopUpTouches.h"
+#include "engine/Bind.h"
 
 namespace tovrin {
 
 void InputPopUp::OnCreate() {
   // The field shows what is typed; the keyboard need not show it again.
   if (toolkit::TextInput* input = Input.Get()) input->HideInput = true;
-  EnableDisableAnimationTick.Add([this](float value) { OnTick(value); });
+  EnableDisableAnimationTick.Add(engine::Bind(*this, &InputPopUp::OnTick));
   InputPopUpBase::OnCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "TovrinLib/Toolkit/Popup/SimpleImagePopUp.h"
 
 #include "TovrinLib/Toolkit/Popup/PopUpTouches.h"
+#include "engine/Bind.h"
 #include "engine/SceneObject.h"
 
 namespace tovrin {
@@ -11,7 +12,7 @@ engine::SceneObject* SimpleImagePopUp::ObjectForOpenCloseAnimation() const {
 }
 
 void SimpleImagePopUp::OnCreate() {
-  EnableDisableAnimationTick.Add([this](float value) { OnTick(value); });
+  EnableDisableAnimationTick.Add(engine::Bind(*this, &SimpleImagePopUp::OnTick));
   SimpleImagePopUpBase::OnCreate();
 }
 

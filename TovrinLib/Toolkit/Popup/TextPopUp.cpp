@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
-#include "TovrinLib/Core/Timer/DispatcherTimer.h"
 #include "TovrinLib/Toolkit/Popup/PopUpTouches.h"
+#include "engine/Bind.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "toolkit/Anchor.h"
@@ -92,18 +92,16 @@ void TextPopUp::OnCreate() {
 
   if (!AnimateOpenClose) {
     ShowPanels(false);
-    DispatcherTimer& timer = Object().AddComponent<DispatcherTimer>();
-    timer.Interval = kUnanimatedShowDelay;
-    timer.Tick.Add([this](DispatcherTimer& ticked) {
-      ShowPanels(true);
-      ticked.Stop();
-      Scene().Destroy(ticked);
-    });
-    _showTimer = timer;
-    timer.Begin();
+    _showTimer
+        .Replace(*this, kUnanimatedShowDelay, false,
+                 [this] {
+                   ShowPanels(true);
+                   _showTimer.Clear();
+                 })
+        .Begin();
   }
 
-  EnableDisableAnimationTick.Add([this](float value) { OnTick(value); });
+  EnableDisableAnimationTick.Add(engine::Bind(*this, &TextPopUp::OnTick));
   TextPopUpBase::OnCreate();
 }
 

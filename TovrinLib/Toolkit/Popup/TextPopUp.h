@@ -5,6 +5,7 @@
 
 #include "TovrinLib/Core/Popup/TextPopUpBase.h"
 #include "TovrinLib/Core/Popup/TextPopupType.h"
+#include "TovrinLib/Core/Timer/TimerSlot.h"
 #include "TovrinLib/Toolkit/Popup/TextAlignment.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
@@ -13,8 +14,6 @@
 #include "toolkit/Widget.h"
 
 namespace tovrin {
-
-class DispatcherTimer;
 
 // The text pop-up of the widget toolkit: a frame sized to a part of the
 // screen, a title band, a message and up to three buttons with a corner
@@ -112,7 +111,7 @@ class TextPopUp : public TextPopUpBase {
   TextAlignment _messageAlignment = TextAlignment::Center;
   TextAlignment _titleAlignment = TextAlignment::Center;
   bool _messageColorBlack = true;
-  engine::Ref<DispatcherTimer> _showTimer;
+  TimerSlot _showTimer;
 };
 
 }  // namespace tovrin
