@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -60,6 +61,15 @@ constexpr Vector2 kBatteryHintStop{-200.0f, 0.0f};
 // its cable meets the battery box.
 constexpr Vector2 kLiftPosition{730.0f, 0.0f};
 constexpr Vector2 kShaft{0.0f, 260.0f};
+// The shaft's front from the shaft's centre: the glass between the posts,
+// stretched from one pale pixel; the posts stretched from a short piece.
+constexpr Vector2 kGlass{0.0f, -35.0f};
+constexpr std::pair<int, int> kGlassSize{424, 930};
+constexpr Vector2 kShine{-100.0f, 340.0f};
+constexpr float kPostX = 216.0f;
+constexpr float kPostY = -30.0f;
+constexpr std::pair<int, int> kPostSize{40, 940};
+constexpr Vector2 kCap{0.0f, 456.0f};
 constexpr Vector2 kLiftBase{0.0f, -460.0f};
 constexpr Vector2 kCheeseInCabin{0.0f, -40.0f};
 constexpr Vector2 kCableAtBox{150.0f, -20.0f};
@@ -77,7 +87,6 @@ enum Depth : int {
   kChest = 20,
   kDrawer = 21,  // to 23: an upper drawer pulled out lies over the one below
   kBox = 26,
-  kShaftBack = 27,
   kCabin = 28,
   kCheese = 29,
   kCabinBars = 30,
@@ -149,12 +158,18 @@ void BuildBatteryBox(const PageParts& hall, engine::SceneObject& layout, HallPag
 
 Elevator& BuildLift(const PageParts& hall, engine::SceneObject& layout) {
   engine::SceneObject& lift = hall.Object(layout, "Lift", kLiftPosition);
-  hall.Sprite(lift, "ShaftBack", "LiftShaftBack", kShaft, kShaftBack);
   engine::SceneObject& cabin = hall.Object(lift, "Cabin", HallScene::kCabinDown);
   hall.Sprite(cabin, "Back", "LiftCabin", {}, kCabin);
   hall.Sprite(cabin, "Cheese", "Cheese", kCheeseInCabin, kCheese);
   hall.Sprite(cabin, "Bars", "LiftCabinBars", {}, kCabinBars);
-  hall.Sprite(lift, "ShaftFront", "LiftShaftFront", kShaft, kShaftFront);
+  // The shaft's front: its glass, the glass's shine, the two posts and the cap.
+  hall.SizedSprite(lift, "Glass", "LiftGlass", kShaft + kGlass, kShaftFront, kGlassSize.first, kGlassSize.second);
+  hall.Sprite(lift, "Shine", "LiftGlassShine", kShaft + kShine, kShaftFront);
+  for (const float side : {-1.0f, 1.0f}) {
+    hall.SizedSprite(lift, side < 0 ? "Left post" : "Right post", "LiftPost", kShaft + Vector2{side * kPostX, kPostY},
+                     kShaftFront, kPostSize.first, kPostSize.second);
+  }
+  hall.Sprite(lift, "Cap", "LiftCap", kShaft + kCap, kShaftFront);
   hall.Sprite(lift, "Housing", "LiftBase", kLiftBase, kLiftHousing);
 
   auto controller = std::make_shared<engine::AnimatorController>();
