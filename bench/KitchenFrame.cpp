@@ -14,17 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "bench/FrameSamples.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "hickory/Mouse.h"
@@ -93,19 +91,8 @@ void ZoomIn(benchmark::State& state, bool draw) {
     state.SkipWithError("the kitchen did not reach its first question");
     return;
   }
-  std::vector<double> frames;
-  for (auto _ : state) {
-    kitchen.StartZoomIn();
-    for (int i = 0; i < kZoomFrames; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      kitchen.Frame(draw);
-      frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_us"] = frames[frames.size() / 2];
-  state.counters["p90_us"] = frames[frames.size() * 9 / 10];
-  state.counters["worst_us"] = frames.back();
+  hickory::bench::SampleFrames(
+      state, kZoomFrames, [&] { kitchen.StartZoomIn(); }, [&] { kitchen.Frame(draw); });
 }
 
 void BM_KitchenZoomInLogic(benchmark::State& state) { ZoomIn(state, false); }

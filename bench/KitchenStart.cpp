@@ -1,5 +1,5 @@
-// From nothing to the kitchen's first question being spoken, headless, as
-// `--page Kitchen --no-splash` starts: the game session opened (resources,
+// From nothing to a room's first question being spoken, headless, as
+// `--page Kitchen --no-splash` (or `--page Hall`) starts: the game session opened (resources,
 // store, audio, backend, the whole scene built), then frames of 1/60 s until
 // the first clip of the first question starts. Process start itself is
 // measured outside:
@@ -18,7 +18,7 @@
 //   game_extra_s    game time beyond those waits (timer steps, the mouse's speech)
 //   beyond_s        what a player waits beyond the Parts' waits: open_ms,
 //                   late_ms and game_extra_s
-// Target: beyond_s at most 1.5.
+// Targets: beyond_s at most 1.5 in the kitchen, 0.9 in the hall.
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +53,11 @@ double FirstQuestionClip(const engine::headless::SimulatedAudioDevice& audio) {
   return -1.0;
 }
 
-void BM_ColdStartToFirstQuestion(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("hickory-bench-kitchen-start-" + std::to_string(::getpid()));
+// `page` as --page names it; `whereCheese` and `taskIntro` are the room's lines before its first question.
+void BM_ColdStartToFirstQuestion(benchmark::State& state, const char* page, const char* whereCheese,
+                                 const char* taskIntro) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("hickory-bench-" + std::string(page) + "-start-" + std::to_string(::getpid()));
   double openMs = 0, framesMs = 0, lateMs = 0, waits = 0, gameExtra = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
@@ -62,7 +65,7 @@ void BM_ColdStartToFirstQuestion(benchmark::State& state) {
     hickory::app::CommandLine line;
     line.headless = true;
     line.noSplash = true;
-    line.page = "Kitchen";
+    line.page = page;
     line.dataDir = folder;
 
     const auto opening = std::chrono::steady_clock::now();
@@ -87,7 +90,7 @@ void BM_ColdStartToFirstQuestion(benchmark::State& state) {
     state.PauseTiming();
     hickory::MediaPlayer& player = *hickory::Application::AppMediaPlayer;
     waits = kFixedWaits + Seconds(player.GetSoundDuration("VoiceOvers/intro")) +
-            Seconds(player.GetSoundDuration("VoiceOvers/intro1_1")) + Seconds(player.GetSoundDuration("VoiceOvers/time1"));
+            Seconds(player.GetSoundDuration(whereCheese)) + Seconds(player.GetSoundDuration(taskIntro));
     gameExtra = FirstQuestionClip(audio) - waits;
     openMs = std::chrono::duration<double, std::milli>(opened - opening).count();
     framesMs = std::chrono::duration<double, std::milli>(asked - opened).count();
@@ -105,6 +108,13 @@ void BM_ColdStartToFirstQuestion(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColdStartToFirstQuestion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, Kitchen, "Kitchen", "VoiceOvers/intro1_1", "VoiceOvers/time1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, Hall, "Hall", "VoiceOvers/intro4_1", "VoiceOvers/time4")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK_MAIN();
