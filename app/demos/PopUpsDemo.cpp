@@ -44,8 +44,8 @@ constexpr float kTitleY = 0.36f;
 constexpr float kHintY = 0.25f;
 constexpr float kGreetingY = -0.38f;
 constexpr Vector2 kButtonSize{0.44f, 0.15f};
-constexpr Vector2 kButtonStep{0.25f, 0.2f};
-constexpr float kButtonsY = -0.05f;
+constexpr Vector2 kButtonStep{0.25f, 0.16f};
+constexpr float kButtonsY = -0.1f;
 
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 480;
