@@ -9,10 +9,13 @@
 #include "toolkit/DragScrollView.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/Slider.h"
+#include "toolkit/ShrinkToFit.h"
 #include "toolkit/Stretch.h"
 #include "toolkit/TextInput.h"
 #include "toolkit/Toggle.h"
+#include "toolkit/TouchDispatcher.h"
 #include "toolkit/TouchListener.h"
+#include "toolkit/WidgetTouchArea.h"
 
 namespace {
 
@@ -361,6 +364,34 @@ TEST_F(WidgetsTest, ASelectedTextFieldTakesTheFramesTypingUntilAPressLandsElsewh
   EXPECT_TRUE(scene.Platform().TextInputActive());
   field.Object().SetActive(false);
   EXPECT_FALSE(scene.Platform().TextInputActive());
+}
+
+TEST_F(WidgetsTest, AWidgetTooBigForItsPlaceIsDrawnSmallerAndNeverLarger) {
+  auto& box = WidgetAt("box", nullptr, {0, 0}, 400, 100, 0, false);
+  auto& content = WidgetAt("content", &box.Object(), {0, 0}, 300, 40, 0, false);
+  auto& shrink = content.Object().AddComponent<toolkit::ShrinkToFit>();
+  shrink.Container = box.Object();
+  shrink.Part = {0.5f, 0.8f};
+  Frame();
+  // 200 x 80 of room: the width decides.
+  EXPECT_NEAR(content.Object().LocalScale().x, 2.0f / 3.0f, 1e-5f);
+  EXPECT_NEAR(content.Object().LocalScale().y, 2.0f / 3.0f, 1e-5f);
+  content.SetDimensions(100, 40);
+  Frame();
+  EXPECT_EQ(content.Object().LocalScale(), Vector3(1, 1, 1));
+}
+
+TEST_F(WidgetsTest, ATouchAreaFollowsItsWidgetWhereverItsPivotPutsIt) {
+  auto& button = WidgetAt("button", nullptr, {0, 0}, 100, 40, 0, true);
+  button.Object().AddComponent<toolkit::WidgetTouchArea>().Scale = {1.5f, 2.0f};
+  button.SetPivot(toolkit::Pivot::BottomLeft);
+  button.SetDimensions(200, 60);
+  Frame();
+  const auto* collider = button.Object().GetComponent<engine::BoxCollider2D>();
+  EXPECT_EQ(collider->Size(), Vector2(300, 120));
+  EXPECT_EQ(collider->Offset(), Vector2(100, 30));
+  EXPECT_EQ(root->Touches().HitTest(Screen(390, 110)), nullptr);
+  EXPECT_EQ(root->Touches().HitTest(Screen(240, 80)), &button.Object());
 }
 
 TEST_F(WidgetsTest, AScrollViewMovesItsContentThroughAFixedViewAndStopsAtTheEnds) {
