@@ -20,66 +20,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include <cstdint>
 
 #include "TovrinLib/Core/Popup/TextPopUpBase.h"
-#include "app/CommandLine.h"
-#include "app/GameSession.h"
 #include "bench/AllocationCounter.h"
-#include "engine/Renderer.h"
+#include "bench/FrameSamples.h"
+#include "bench/RoomSession.h"
 #include "engine/Scene.h"
 #include "hickory/Pages/KitchenPage.h"
 
 namespace {
 
 constexpr int kSlideFrames = 37;
-constexpr double kMaxSecondsToQuestion = 60.0;
 constexpr int kSettleFrames = 10;
 
 class KitchenWithPopUp {
  public:
-  KitchenWithPopUp()
-      : _folder(std::filesystem::temp_directory_path() / ("hickory-bench-popup-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(_folder);
-    hickory::TimeGamePageBase::NeedHeloIntro = true;
-    hickory::app::CommandLine line;
-    line.headless = true;
-    line.noSplash = true;
-    line.page = "kitchen";
-    line.seed = 1;
-    line.dataDir = _folder;
-    _session = hickory::app::GameSession::Open(line);
-    if (!_session) return;
-    _page = _session->Scene().FindComponent<hickory::KitchenPage>(true);
-    _renderer = _session->Scene().Service<engine::Renderer>();
-  }
+  KitchenWithPopUp() : _room("kitchen") {}
 
-  ~KitchenWithPopUp() {
-    _session.reset();
-    std::filesystem::remove_all(_folder);
-  }
-
-  bool Ready() const { return _session && _page && _renderer; }
-
-  bool ReachTheClock() {
-    const int frames = static_cast<int>(kMaxSecondsToQuestion * 60.0);
-    for (int i = 0; i < frames; ++i) {
-      _session->Frame();
-      if (_page->CurrentQuestion()) return true;
-    }
-    return false;
-  }
+  bool Ready() const { return _room.Ready(); }
+  bool ReachTheClock() { return _room.ReachTheClock(); }
 
   // Opens the pop-up and runs the frame in which it is made: at its end the
   // slide begins, and the next frame moves it.
   bool Open() {
-    tovrin::TextPopUpBase* popUp = _page->CreatePopUp();
+    tovrin::TextPopUpBase* popUp = _room.Room().CreatePopUp();
     if (!popUp) return false;
     popUp->SetTitle("Hello!");
     popUp->SetMessage("Hickory has hidden a piece of cheese somewhere in the house. Shall we look for it?");
@@ -91,21 +56,15 @@ class KitchenWithPopUp {
 
   // Removes the pop-up at once, as going home does, and lets the kitchen settle.
   void Remove() {
-    if (tovrin::TextPopUpBase* popUp = _popUp.Get()) _session->Scene().Destroy(popUp->Object());
-    _page->PopUps.clear();
+    if (tovrin::TextPopUpBase* popUp = _popUp.Get()) popUp->Scene().Destroy(popUp->Object());
+    _room.Room().PopUps.clear();
     for (int i = 0; i < kSettleFrames; ++i) Frame(false);
   }
 
-  void Frame(bool draw) {
-    _session->Frame();
-    if (draw) _renderer->Finish();
-  }
+  void Frame(bool draw) { _room.Frame(draw); }
 
  private:
-  std::filesystem::path _folder;
-  std::unique_ptr<hickory::app::GameSession> _session;
-  hickory::KitchenPage* _page = nullptr;
-  engine::Renderer* _renderer = nullptr;
+  hickory::bench::RoomSession<hickory::KitchenPage> _room;
   engine::Ref<tovrin::TextPopUpBase> _popUp;
 };
 
@@ -115,46 +74,34 @@ void Slide(benchmark::State& state, bool draw) {
     state.SkipWithError("the kitchen did not reach its first question");
     return;
   }
-  std::vector<double> frames;
-  std::uint64_t firstAllocations = 0;
-  std::uint64_t slideAllocations = 0;
-  std::uint64_t kitchenAllocations = 0;
-  std::uint64_t counted = 0;
+  std::uint64_t firstAllocations = 0, slideAllocations = 0, kitchenAllocations = 0;
   std::uint64_t slides = 0;
-  for (auto _ : state) {
-    // The kitchen alone, for as many frames, as the baseline.
-    const std::uint64_t kitchenStart = bench::AllocationCount();
-    for (int i = 1; i < kSlideFrames; ++i) kitchen.Frame(draw);
-    kitchenAllocations += bench::AllocationCount() - kitchenStart;
-
-    if (!kitchen.Open()) {
-      state.SkipWithError("the kitchen has no text pop-up template");
-      return;
-    }
-    std::uint64_t slideStart = bench::AllocationCount();
-    for (int i = 0; i < kSlideFrames; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      kitchen.Frame(draw);
-      frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-      if (i == 0) {
-        firstAllocations += bench::AllocationCount() - slideStart;
-        slideStart = bench::AllocationCount();
-      }
-    }
-    slideAllocations += bench::AllocationCount() - slideStart;
-    counted += kSlideFrames - 1;
-    ++slides;
-    state.PauseTiming();
+  int frame = 0;
+  bool opened = true;
+  auto open = [&] {
     kitchen.Remove();
-    state.ResumeTiming();
+    // The kitchen alone, for as many frames as are counted of the slide, as the baseline.
+    const std::uint64_t start = bench::AllocationCount();
+    for (int i = 1; i < kSlideFrames; ++i) kitchen.Frame(draw);
+    kitchenAllocations += bench::AllocationCount() - start;
+    opened = opened && kitchen.Open();
+    frame = 0;
+    ++slides;
+  };
+  auto step = [&] {
+    const std::uint64_t start = bench::AllocationCount();
+    kitchen.Frame(draw);
+    (frame++ == 0 ? firstAllocations : slideAllocations) += bench::AllocationCount() - start;
+  };
+  hickory::bench::SampleFrames(state, kSlideFrames, open, step);
+  if (!opened) {
+    state.SkipWithError("the kitchen has no text pop-up template");
+    return;
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_us"] = frames[frames.size() / 2];
-  state.counters["p90_us"] = frames[frames.size() * 9 / 10];
-  state.counters["worst_us"] = frames.back();
+  const auto counted = static_cast<double>(slides * (kSlideFrames - 1));
   state.counters["first_frame_allocs"] = static_cast<double>(firstAllocations) / static_cast<double>(slides);
-  state.counters["allocs_per_frame"] = static_cast<double>(slideAllocations) / static_cast<double>(counted);
-  state.counters["kitchen_allocs_per_frame"] = static_cast<double>(kitchenAllocations) / static_cast<double>(counted);
+  state.counters["allocs_per_frame"] = static_cast<double>(slideAllocations) / counted;
+  state.counters["kitchen_allocs_per_frame"] = static_cast<double>(kitchenAllocations) / counted;
 }
 
 void BM_PopUpSlideLogic(benchmark::State& state) { Slide(state, false); }
