@@ -1,6 +1,7 @@
 // From nothing to a room's first question being spoken, headless, as
-// `--page Kitchen --no-splash` (or `--page Hall`) starts: the game session opened (resources,
-// store, audio, backend, the whole scene built), then frames of 1/60 s until
+// `--page Kitchen --no-splash` (or `--page Hall`, `--page SafeRoom`) starts:
+// the game session opened (resources, store, audio, backend, the whole scene
+// built), then frames of 1/60 s until
 // the first clip of the first question starts. Process start itself is
 // measured outside:
 //
@@ -18,7 +19,7 @@
 //   game_extra_s    game time beyond those waits (timer steps, the mouse's speech)
 //   beyond_s        what a player waits beyond the Parts' waits: open_ms,
 //                   late_ms and game_extra_s
-// Targets: beyond_s at most 1.5 in the kitchen, 0.9 in the hall.
+// Targets: beyond_s at most 1.5 in the kitchen, 0.9 in the hall and the safe room.
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +114,11 @@ BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, Kitchen, "Kitchen", "VoiceOvers/i
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, Hall, "Hall", "VoiceOvers/intro4_1", "VoiceOvers/time4")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, SafeRoom, "SafeRoom", "VoiceOvers/intro3_1", "VoiceOvers/time3")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -34,10 +34,11 @@ void RoomBackground::Build(const PageParts& art, engine::SceneObject& layout, co
   const std::string right = sprite + " right edge";
   if (art.Atlas()) AddEdges(*art.Atlas(), sprite, left, right);
 
-  art.Sprite(layout, "Background", sprite, {}, depth);
+  // A soft wall may be drawn with fewer pixels than the design has: it covers the design all the same.
+  const int height = static_cast<int>(kDesignSize.y);
+  art.SizedSprite(layout, "Background", sprite, {}, depth, static_cast<int>(kDesignSize.x), height);
   const float half = kDesignSize.x * 0.5f;
   const int width = static_cast<int>(kStripWidth);
-  const int height = static_cast<int>(kDesignSize.y);
   // A pixel of overlap, so no seam shows between a strip and the wall.
   art.SizedSprite(layout, "Wall left", left, {-half - kStripWidth * 0.5f + 1.0f, 0.0f}, depth, width, height);
   art.SizedSprite(layout, "Wall right", right, {half + kStripWidth * 0.5f - 1.0f, 0.0f}, depth, width, height);

@@ -10,9 +10,9 @@ namespace hickory {
 
 class PageParts;
 
-// The wall of a clock room, which zooms with the room: its picture at the
-// design's size, and strips cut from its own edges that fill screens wider
-// than 4:3 on both sides.
+// The wall of a clock room, which zooms with the room: its picture stretched
+// over the design (2048 x 1536), and strips cut from its own edges that fill
+// screens wider than 4:3 on both sides.
 class RoomBackground {
  public:
   RoomBackground() = delete;

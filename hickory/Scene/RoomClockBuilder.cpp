@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/CircleCollider2D.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "hickory/Dial.h"
 #include "hickory/Pages/ClockModels/Clock.h"
@@ -119,7 +120,11 @@ Clock& RoomClockBuilder::Build(engine::Scene& scene, engine::SceneObject& parent
         &presentation, {&hours, &minutes}};
   };
   const auto small = build("SmallLayout", 1.0f, false);
-  const auto big = build("BigLayout", std::max(1.0f, layout.ZoomCoeff), true);
+  // Zoomed in, the numerals are as sharp as the largest screen shows them,
+  // like the pictures: rendered finer, each clock's would hold megabytes.
+  const engine::Resources* resources = scene.Service<engine::Resources>();
+  const float detail = resources ? resources->TextureDetail() : 1.0f;
+  const auto big = build("BigLayout", std::max(1.0f, layout.ZoomCoeff) * detail, true);
   big.first->SetActive(false);
 
   auto& face = clockObject.AddComponent<engine::CircleCollider2D>();

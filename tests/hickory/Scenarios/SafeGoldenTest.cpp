@@ -3,7 +3,7 @@
 #include "hickory/Mouse.h"
 #include "hickory/Pages/Safe/CheeseMachine.h"
 #include "hickory/Pages/SafePage.h"
-#include "tests/hickory/Scenarios/SafePlayer.h"
+#include "tests/support/SafePlayer.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Golden.h"
 

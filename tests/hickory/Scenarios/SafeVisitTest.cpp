@@ -20,7 +20,7 @@
 #include "hickory/Pages/SafePage.h"
 #include "hickory/TaskFactory.h"
 #include "tests/hickory/Scenarios/KitchenPlayer.h"
-#include "tests/hickory/Scenarios/SafePlayer.h"
+#include "tests/support/SafePlayer.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -210,6 +210,9 @@ TEST_F(SafeVisit, OnlyTheFirstSafeStartsAtThreeAndEachTaskIsJudgedAgainstItsOwnC
 
   const std::optional<ClockState> first = player.WaitForQuestion();
   ASSERT_TRUE(first);
+  // The zoom centred this safe's clock on the screen.
+  EXPECT_NEAR(second.Object().Position().x, 0.0f, 0.01f);
+  EXPECT_NEAR(second.Object().Position().y, 0.0f, 0.01f);
   ASSERT_EQ(page.Questions().size(), 3u);
   EXPECT_EQ(page.Questions()[0].Hours, drawn[1].Hours) << "the question the clock already showed was asked first";
   EXPECT_EQ(page.Questions()[0].Minutes, drawn[1].Minutes);

@@ -1,4 +1,4 @@
-#include "tests/hickory/Scenarios/SafePlayer.h"
+#include "tests/support/SafePlayer.h"
 
 #include <gtest/gtest.h>
 
