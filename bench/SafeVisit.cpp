@@ -11,9 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
-#include "bench/ResidentMemory.h"
+#include "bench/VisitPeak.h"
 #include "hickory/Pages/PantryPage.h"
 #include "hickory/Pages/SafePage.h"
 #include "tests/support/GameHarness.h"
@@ -37,23 +35,7 @@ bool Visit(GameHarness& game) {
 }
 
 void BM_SafeVisit(benchmark::State& state) {
-  hickory::testing::HarnessOptions options;
-  options.page = "SelectGame";
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
-  double peak = 0.0;
-  for (auto _ : state) {
-    hickory::TimeGamePageBase::NeedHeloIntro = true;
-    hickory::bench::ResetPeakResident();
-    {
-      GameHarness game(options);
-      const double started = game.Now();
-      if (!Visit(game)) state.SkipWithError("the visit did not reach the pantry with the safe room's piece");
-      state.counters["game_seconds"] = game.Now() - started;
-    }
-    peak = std::max(peak, static_cast<double>(hickory::bench::StatusKilobytes("VmHWM")) / 1024.0);
-  }
-  state.counters["peak_rss_mb"] = peak;
+  hickory::bench::MeasureVisit(state, "SelectGame", Visit, "the visit did not reach the pantry with the safe room's piece");
 }
 
 }  // namespace
