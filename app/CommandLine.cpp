@@ -27,6 +27,14 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool ParseRenderer(const std::string& text, engine::RendererChoice& choice) {
+  if (text == "auto") choice = engine::RendererChoice::Automatic;
+  else if (text == "gpu") choice = engine::RendererChoice::Gpu;
+  else if (text == "software") choice = engine::RendererChoice::Software;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -44,6 +52,8 @@ std::string Usage() {
          "  --seed N            seed the shared random generator\n"
          "  --page NAME         start on the page NAME\n"
          "  --no-splash         skip the splash screen\n"
+         "  --renderer KIND     draw with: auto (the GPU where there is a real one,\n"
+         "                      else the software renderer), gpu, software\n"
          "  --demo NAME         open a demo scene (clock, pages, popups, progress, settings, strip)\n"
          "  --language NAME     play as if the device spoke NAME (English, German, ...)\n"
          "  --say H:MM --kind K speak a composed question and exit\n";
@@ -74,6 +84,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.fullscreen = false;
     } else if (arg == "--no-splash") {
       options.noSplash = true;
+    } else if (arg == "--renderer") {
+      if (!value(text) || !ParseRenderer(text, options.renderer)) {
+        return fail("--renderer needs auto, gpu or software");
+      }
     } else if (arg == "--size") {
       if (!value(text) || !ParseSize(text, options.width, options.height)) {
         return fail("--size needs WIDTHxHEIGHT in pixels, such as 1280x720");

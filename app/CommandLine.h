@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backend.h"
+
 namespace hickory::app {
 
 struct CommandLine {
@@ -26,6 +28,7 @@ struct CommandLine {
   std::string language;
   std::string page;
   bool noSplash = false;
+  engine::RendererChoice renderer = engine::RendererChoice::Automatic;
   std::string say;
   int sayKind = 0;
 };

@@ -153,6 +153,7 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   backendOptions.width = size.width;
   backendOptions.height = size.height;
   backendOptions.fullscreen = options.fullscreen;
+  backendOptions.renderer = options.renderer;
   backendOptions.keepLastFrame = !options.screenshot.empty();
   if (!session->_backend->Open(scene, backendOptions)) return nullptr;
   if (!options.language.empty()) scene.Platform().SetSystemLanguage(options.language);

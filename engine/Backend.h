@@ -8,11 +8,16 @@ namespace engine {
 
 class Scene;
 
+// What a window draws with: the GPU where there is a real one, else the
+// engine's software renderer (Automatic), or either as asked.
+enum class RendererChoice { Automatic, Gpu, Software };
+
 struct BackendOptions {
   std::string title = "Hickory";
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  RendererChoice renderer = RendererChoice::Automatic;
   // Keep a copy of every frame before it is shown, so that SaveScreenshot
   // has one to save (a shown frame cannot be read back from every GPU).
   bool keepLastFrame = false;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
+#include <cstring>
 
 #include "engine/Cores.h"
 #include "engine/SoftwareRasterizer.h"
@@ -16,7 +15,7 @@ namespace {
 // Frames smaller than two bands of this many pixels are drawn on one
 // thread; larger ones in up to kMaxBands bands at once.
 constexpr std::size_t kPixelsPerBand = 128 * 1024;
-constexpr std::size_t kMaxBands = 4;
+constexpr std::size_t kMaxBands = 8;
 
 // A thousandth of a pixel or of a texel: far below what shows.
 constexpr float kSameness = 1e-3f;
@@ -86,32 +85,44 @@ std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(Image&& image, std::str
       std::make_shared<const PremultipliedPixels>(PremultipliedPixels::From(std::move(image))), std::string(name), size);
 }
 
-void SoftwareRenderer::Finish() {
-  if (!_clearPending && _drawnBatches == Frame().Batches().size()) return;
+void SoftwareRenderer::Finish() { FinishInto({}); }
+
+void SoftwareRenderer::FinishInto(const Target& target) {
+  const bool draw = _clearPending || _drawnBatches < Frame().Batches().size();
+  if (!draw && !target.pixels) return;
 
   // Bands of rows are drawn side by side on as many threads: each band sees
   // every batch in order, so every pixel is drawn exactly as on one thread.
   const std::size_t pixels = _pixels.size();
-  const unsigned cores = AvailableCores();
-  const int bands = static_cast<int>(std::max<std::size_t>(1, std::min<std::size_t>({cores, kMaxBands, pixels / kPixelsPerBand})));
+  const std::size_t cores = AvailableCores();
+  const int bands = static_cast<int>(std::max<std::size_t>(1, std::min({cores, kMaxBands, pixels / kPixelsPerBand})));
   const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
-
-  std::vector<std::thread> helpers;
-  int drawnHere = 1;
-  for (int band = 1; band < bands; ++band) {
-    try {
-      helpers.emplace_back([this, from = rowOf(band), to = rowOf(band + 1)] { DrawRows(from, to); });
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: the rest is drawn here
-    }
-    drawnHere = band + 1;
-  }
-  DrawRows(0, rowOf(1));
-  if (drawnHere < bands) DrawRows(rowOf(drawnHere), _height);
-  for (std::thread& helper : helpers) helper.join();
+  auto band = [&](int i) {
+    if (draw) DrawRows(rowOf(i), rowOf(i + 1));
+    if (target.pixels) CopyRows(rowOf(i), rowOf(i + 1), target);
+  };
+  _bands.Run(bands, static_cast<unsigned>(bands - 1), band);
 
   _clearPending = false;
   _drawnBatches = Frame().Batches().size();
+}
+
+void SoftwareRenderer::CopyRows(int rowStart, int rowEnd, const Target& target) const {
+  const std::size_t width = static_cast<std::size_t>(_width);
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const std::uint32_t* from = _pixels.data() + static_cast<std::size_t>(y) * width;
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * target.pitch);
+    if (target.order == ChannelOrder::Rgba) {
+      std::memcpy(to, from, width * sizeof(std::uint32_t));
+      continue;
+    }
+    // Red and blue change places; green and alpha stay.
+    for (std::size_t x = 0; x < width; ++x) {
+      const std::uint32_t w = from[x];
+      to[x] = (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
+    }
+  }
 }
 
 void SoftwareRenderer::DrawRows(int rowStart, int rowEnd) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BandThreads.h"
 #include "engine/Image.h"
 #include "engine/Rect.h"
 #include "engine/Renderer.h"
@@ -19,7 +20,7 @@ namespace engine {
 // when the frame's pixels are asked for (ReadPixels, Finish). A test that
 // never looks at the screen pays nothing for it. A large frame is drawn in
 // bands of rows on a few threads at once, with the same result as on one;
-// the caller waits for them.
+// the caller waits for them. The threads live as long as the renderer.
 class SoftwareRenderer : public Renderer {
  public:
   SoftwareRenderer(int width, int height);
@@ -31,6 +32,23 @@ class SoftwareRenderer : public Renderer {
   void BeginFrame();
   // The frame so far, as the screen shows it (top row first, straight alpha).
   Image ReadPixels();
+
+  // Memory that a finished frame is copied into: a window's pixels, rows of
+  // `pitch` bytes, four bytes a pixel in `order` from the lowest address.
+  enum class ChannelOrder { Rgba, Bgra };
+  struct Target {
+    void* pixels = nullptr;
+    int pitch = 0;
+    ChannelOrder order = ChannelOrder::Rgba;
+  };
+  // Finishes the frame and copies it into `target`, of this renderer's size:
+  // each band as soon as it is drawn, by the thread that drew it. Colours go
+  // as drawn, premultiplied, which over an opaque clear colour is what the
+  // screen shows.
+  void FinishInto(const Target& target);
+  // The frame as drawn so far (premultiplied RGBA words, top row first,
+  // OutputWidth() to a row); Finish() first to have all of it.
+  const std::uint32_t* DrawnPixels() const { return _pixels.data(); }
 
   std::shared_ptr<Texture> CreateTexture(const Image& image, std::string_view name = {},
                                          std::optional<PictureSize> sourceSize = {}) override;
@@ -46,6 +64,7 @@ class SoftwareRenderer : public Renderer {
 
  private:
   void DrawRows(int rowStart, int rowEnd);
+  void CopyRows(int rowStart, int rowEnd, const Target& target) const;
   void Draw(std::size_t batch, int rowStart, int rowEnd);
 
   int _width = 0;
@@ -53,6 +72,7 @@ class SoftwareRenderer : public Renderer {
   std::vector<std::uint32_t> _pixels;  // premultiplied, top row first
   bool _clearPending = true;
   std::size_t _drawnBatches = 0;       // of the frame's, drawn into _pixels
+  BandThreads _bands;
 };
 
 }  // namespace engine

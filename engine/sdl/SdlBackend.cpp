@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TextRenderer.h"
+#include "engine/sdl/GpuProbe.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRenderer.h"
 
@@ -106,19 +108,9 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
     Close(scene);
     return false;
   }
-  _renderer = SdlRenderer::ForWindow(_window);
-  if (_renderer) {
-    Log::Info("Drawing with the " + _renderer->DriverName() + " renderer");
-  } else {
-    // No GPU: frames are drawn on the processor and copied into the window.
-    SDL_Surface* surface = SDL_GetWindowSurface(_window);
-    if (!surface) {
-      Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
-      Close(scene);
-      return false;
-    }
-    _software = std::make_unique<SoftwareRenderer>(surface->w, surface->h);
-    Log::Info("Drawing with the software renderer (no GPU renderer is available)");
+  if (!OpenRenderer(options.renderer)) {
+    Close(scene);
+    return false;
   }
 
   _text = std::make_unique<SdlTextRenderer>();
@@ -150,6 +142,43 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
 
   _frameStart = SDL_GetPerformanceCounter();
   _nextFrameDue = _frameStart;
+  return true;
+}
+
+bool SdlBackend::OpenRenderer(RendererChoice choice) {
+  // Why the software renderer draws, when it does.
+  std::string why;
+  if (choice == RendererChoice::Software) {
+    why = "--renderer software asks for it";
+  } else if (choice == RendererChoice::Automatic) {
+    if (std::optional<std::string> reason = NoGpuReason(SDL_GetCurrentVideoDriver())) why = *reason;
+  }
+  if (why.empty()) {
+    _renderer = SdlRenderer::ForWindow(_window);
+    const std::string gl = _renderer ? CurrentGlRendererName() : std::string();
+    if (!_renderer) {
+      why = "no GPU renderer is available";
+    } else if (choice == RendererChoice::Automatic && IsSoftwareGl(gl)) {
+      _renderer.reset();
+      why = "the display's OpenGL (" + gl + ") draws on the processor";
+    } else {
+      Log::Info("Drawing on the GPU with SDL's " + _renderer->DriverName() + " renderer" +
+                (gl.empty() ? std::string() : " (" + gl + ")"));
+      return true;
+    }
+  }
+
+  // Frames are drawn on the processor straight into the window's pixels,
+  // which must then be the window system's own, not a GPU texture that SDL
+  // would otherwise put behind them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  if (!surface) {
+    Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
+    return false;
+  }
+  _software = std::make_unique<SoftwareRenderer>(surface->w, surface->h);
+  Log::Info("Drawing with the engine's software renderer: " + why);
   return true;
 }
 
@@ -398,17 +427,28 @@ bool SdlBackend::ShowFrame() {
 }
 
 bool SdlBackend::ShowSoftwareFrame() {
-  Image frame = _software->ReadPixels();
   SDL_Surface* surface = SDL_GetWindowSurface(_window);
-  if (!surface || frame.Empty()) return false;
+  if (!surface) return false;
   // A resize not yet taken in: the frame waits for the next one.
-  if (surface->w != frame.Width() || surface->h != frame.Height()) return false;
+  if (surface->w != _software->OutputWidth() || surface->h != _software->OutputHeight()) return false;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(), frame.Stride(),
-                    surface->format->format, surface->pixels, surface->pitch);
+  // The frame goes straight into the window's pixels where they are laid out
+  // as it is (four bytes, red and blue either way round); any other layout
+  // is converted from the frame as drawn.
+  const Uint32 format = surface->format->format;
+  const bool bgra = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888;
+  const bool rgba = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+  if (bgra || rgba) {
+    _software->FinishInto({surface->pixels, surface->pitch,
+                           bgra ? SoftwareRenderer::ChannelOrder::Bgra : SoftwareRenderer::ChannelOrder::Rgba});
+  } else {
+    _software->Finish();
+    SDL_ConvertPixels(_software->OutputWidth(), _software->OutputHeight(), SDL_PIXELFORMAT_RGBA32,
+                      _software->DrawnPixels(), _software->OutputWidth() * 4, format, surface->pixels,
+                      surface->pitch);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(_window);
-  if (_keepLastFrame) _lastFrame = std::move(frame);
   return true;
 }
 
@@ -431,9 +471,9 @@ void SdlBackend::WaitForNextFrame(int targetFrameRate) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
-  Image frame = _lastFrame;
+  // The software renderer keeps the last frame it drew.
+  Image frame = _software ? _software->ReadPixels() : _lastFrame;
   if (frame.Empty() && _renderer) frame = _renderer->ReadPixels();
-  if (frame.Empty() && _software) frame = _software->ReadPixels();
   if (frame.Empty()) {
     Log::Error("No frame was drawn to save as " + file.string());
     return false;

@@ -19,10 +19,11 @@ class SdlRenderer;
 class SdlTextRenderer;
 
 // The real window: SDL video with the GPU renderer, or where there is no
-// GPU our software renderer (the one headless runs use) copied into the
-// window; mouse, multi-touch and keys, window and application events, and
-// frames paced at the platform's target frame rate. A frame that changes
-// nothing on the screen is neither drawn nor shown.
+// GPU (or only OpenGL drawn on the processor) our software renderer (the
+// one headless runs use) drawing into the window's pixels; mouse,
+// multi-touch and keys, window and application events, and frames paced at
+// the platform's target frame rate. A frame that changes nothing on the
+// screen is neither drawn nor shown.
 //
 // Keys: Escape and the phone's back key press back; F11 and Alt+Enter switch
 // between the window and the full screen. Window focus reaches the scene as
@@ -57,6 +58,9 @@ class SdlBackend : public Backend {
   // A window larger than the display's usable area shrinks to fit it, in
   // the same shape, with one warning line.
   void FitWindowToDisplay();
+  // The GPU renderer or the software one, as `choice` and the display allow;
+  // false (with a log line) when neither can draw into the window.
+  bool OpenRenderer(RendererChoice choice);
   void UpdateScreen(Scene& scene);
   Vector2 WindowPointToScreen(float x, float y) const;
   void SetPaused(Scene& scene, bool paused);

@@ -26,6 +26,13 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(o.sayKind, 2);
 }
 
+TEST(CommandLine, TheRendererIsChosenByTheDisplayUnlessNamed) {
+  EXPECT_EQ(ParseCommandLine({}).options->renderer, engine::RendererChoice::Automatic);
+  EXPECT_EQ(ParseCommandLine({"--renderer", "auto"}).options->renderer, engine::RendererChoice::Automatic);
+  EXPECT_EQ(ParseCommandLine({"--renderer", "gpu"}).options->renderer, engine::RendererChoice::Gpu);
+  EXPECT_EQ(ParseCommandLine({"--renderer", "software"}).options->renderer, engine::RendererChoice::Software);
+}
+
 TEST(CommandLine, DefaultsToAWindowOf1280x720) {
   const auto result = ParseCommandLine({});
   ASSERT_TRUE(result.options);
@@ -50,6 +57,8 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"--seed", "1.5"}, "--seed"},
       {{"--data-dir"}, "--data-dir"},
       {{"--kind", "9"}, "--kind"},
+      {{"--renderer", "vulkan"}, "--renderer"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const Case& c : cases) {
     const auto result = ParseCommandLine(c.args);
