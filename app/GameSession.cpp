@@ -24,6 +24,7 @@
 #include "engine/headless/SimulatedAudioDevice.h"
 #include "engine/sdl/ExecutableFolder.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/UserDataFolder.h"
 #include "hickory/Application.h"
 #include "hickory/Scene/GameScene.h"
@@ -128,6 +129,7 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
 
 std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
   ReturnLargeBuffersWhenFreed();
+  engine::sdl::InstallImageLibrary();
   std::unique_ptr<GameSession> session(new GameSession());
   // Without its pictures and sounds the game would open an empty window.
   const std::filesystem::path assets = FindAssetsFolder(options);

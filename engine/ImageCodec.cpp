@@ -1,6 +1,7 @@
 #include "engine/ImageCodec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -10,11 +11,14 @@
 #include "engine/ImageReducer.h"
 #include "engine/Log.h"
 #include "engine/PngDecoder.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/PngEncoder.h"
 
 namespace engine {
 
 namespace {
+
+// Installed once by the backend's side, read by every decoding thread.
+std::atomic<JpegDecoder> g_jpegDecoder{nullptr};
 
 // More pixels than this is no picture the game ships; it would only cost the
 // memory of a device that has little.
@@ -148,8 +152,15 @@ Image DecodeImageQuietly(std::span<const std::uint8_t> bytes, float scale, std::
     return {};
   }
 
-  Image image = header->format == PictureFormat::Png ? DecodePng(bytes, scale, error)
-                                                     : sdl::DecodePicture(bytes, scale, error);
+  Image image;
+  if (header->format == PictureFormat::Png) {
+    image = DecodePng(bytes, scale, error);
+  } else if (const JpegDecoder jpeg = g_jpegDecoder.load()) {
+    image = jpeg(bytes, scale, error);
+  } else {
+    error = "no JPEG decoder is installed";
+    return {};
+  }
   if (image.Empty() && error.empty()) error = "the decoder failed";
   return image;
 }
@@ -176,7 +187,7 @@ std::optional<PictureSize> PictureSizeOf(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> EncodePng(const Image& image) {
   if (image.Empty()) return {};
   std::string error;
-  std::vector<std::uint8_t> png = sdl::EncodePng(image, error);
+  std::vector<std::uint8_t> png = EncodePngPixels(image, error);
   if (png.empty()) Log::Error("Cannot encode a PNG: " + error);
   return png;
 }
@@ -207,5 +218,7 @@ Image LoadImageFile(const std::filesystem::path& file) {
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return DecodeImage(bytes, file.string());
 }
+
+void InstallJpegDecoder(JpegDecoder decoder) { g_jpegDecoder.store(decoder); }
 
 }  // namespace engine

@@ -48,4 +48,12 @@ bool SavePng(const Image& image, const std::filesystem::path& file);
 // Reads a PNG or JPEG file; an empty image, with an error line, when it cannot.
 Image LoadImageFile(const std::filesystem::path& file);
 
+// The engine reads PNGs itself; JPEGs come through the image library of the
+// platform, which the backend's side installs once at start-up
+// (engine/sdl/SdlImageCodec.h). Until one is installed JPEGs do not decode,
+// with an error that says so. The decoder must be safe to call from several
+// threads at once and, like DecodeImageQuietly, touch nothing shared.
+using JpegDecoder = Image (*)(std::span<const std::uint8_t> bytes, float scale, std::string& error);
+void InstallJpegDecoder(JpegDecoder decoder);
+
 }  // namespace engine

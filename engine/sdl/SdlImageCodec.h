@@ -13,6 +13,9 @@ namespace engine::sdl {
 // `error` says why when the result is empty. Pictures come as RGBA, reduced
 // by `scale` (engine/ImageReducer.h) from the library's whole decode.
 Image DecodePicture(std::span<const std::uint8_t> bytes, float scale, std::string& error);
-std::vector<std::uint8_t> EncodePng(const Image& image, std::string& error);
+
+// Makes the engine decode JPEGs with the image library; the session calls it
+// before anything is loaded.
+void InstallImageLibrary();
 
 }  // namespace engine::sdl

@@ -13,6 +13,7 @@
 #include "engine/ImageCodec.h"
 #include "engine/ImageReducer.h"
 #include "engine/Log.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -55,6 +56,23 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndTheRowOrder) {
   ASSERT_EQ(decoded.Width(), 23);
   ASSERT_EQ(decoded.Height(), 17);
   EXPECT_EQ(decoded.Pixels(), original.Pixels());
+}
+
+// The session installs the platform's JPEG decoder before anything loads; these tests stand in for it.
+class ImageLibrary : public ::testing::Environment {
+ public:
+  void SetUp() override { engine::sdl::InstallImageLibrary(); }
+};
+::testing::Environment* const kImageLibrary = ::testing::AddGlobalTestEnvironment(new ImageLibrary);
+
+TEST(ImageCodec, AJpegWithoutTheImageLibraryIsRefusedWithAReason) {
+  const Bytes jpeg = ReadFile(Picture("RedBlue.jpg"));
+  engine::InstallJpegDecoder(nullptr);
+  std::string error;
+  EXPECT_TRUE(engine::DecodeImageQuietly(jpeg, 0, error).Empty());
+  EXPECT_NE(error.find("no JPEG decoder"), std::string::npos) << error;
+  engine::sdl::InstallImageLibrary();
+  EXPECT_FALSE(engine::DecodeImageQuietly(jpeg, 0, error).Empty()) << error;
 }
 
 TEST(ImageCodec, DecodesBaselineAndProgressiveJpeg) {
