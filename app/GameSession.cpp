@@ -95,8 +95,10 @@ std::filesystem::path FindAssetsFolder(const CommandLine& options) {
 }
 
 std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool headless) {
-  if (headless) return std::make_unique<engine::headless::SimulatedAudioDevice>();
-  return engine::sdl::SdlAudioDevice::Open();
+  if (!headless) {
+    if (std::unique_ptr<engine::AudioDevice> device = engine::sdl::SdlAudioDevice::Open()) return device;
+  }
+  return std::make_unique<engine::headless::SimulatedAudioDevice>();
 }
 
 namespace {

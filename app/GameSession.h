@@ -21,7 +21,8 @@ class InstanceLock;
 // empty.
 std::filesystem::path FindAssetsFolder(const CommandLine& options);
 
-// Headless runs hear nothing but keep the time of every clip.
+// Headless runs, and a desktop without a sound device, hear nothing but keep
+// the time of every clip.
 std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool headless);
 
 // One run of the game: the resources, the scene with its store and audio,

@@ -9,7 +9,6 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/headless/SimulatedAudioDevice.h"
 
 namespace engine::sdl {
 
@@ -25,12 +24,12 @@ constexpr int kInitialChannels = 16;
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No audio device, the game runs silent: ") + SDL_GetError());
-    return std::make_unique<headless::SimulatedAudioDevice>();
+    return nullptr;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkSize) != 0) {
     Log::Warning(std::string("No audio device, the game runs silent: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<headless::SimulatedAudioDevice>();
+    return nullptr;
   }
   int frequency = kFrequency;
   Uint16 format = AUDIO_S16SYS;

@@ -15,8 +15,8 @@ namespace engine::sdl {
 // at the start of the first frame that reaches them.
 class SdlAudioDevice : public AudioDevice {
  public:
-  // The mixer, or, when no audio device opens, a silent stand-in that keeps
-  // time like the real one (one warning says so).
+  // The mixer; null, with one warning, when no audio device opens (the
+  // session then runs with a silent stand-in that keeps time like the real one).
   static std::unique_ptr<AudioDevice> Open();
 
   ~SdlAudioDevice() override;
