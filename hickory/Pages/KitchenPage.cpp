@@ -14,12 +14,9 @@
 #include "hickory/MediaPlayer.h"
 #include "hickory/Mouse.h"
 #include "hickory/OptionsProvider.h"
-#include "hickory/Pages/ClockModels/ClockBird.h"
-#include "hickory/Pages/ClockModels/ClockDoor.h"
 #include "hickory/Pages/Kitchen/Jar.h"
 #include "hickory/Pages/Kitchen/Lock.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
-#include "toolkit/TouchListener.h"
 
 namespace hickory {
 
@@ -46,20 +43,12 @@ const RoomLines KitchenPage::kLines{
 KitchenPage::KitchenPage() { Lines = kLines; }
 
 void KitchenPage::OnStart() {
-  TimeGamePageBase::OnStart();
+  CuckooRoomPageBase::OnStart();
   if (ClockLocks.empty()) engine::Log::Error(Describe() + ": no ClockLocks are set; the key has nowhere to go");
-
-  // The bird opens its beak as the child takes the key.
-  if (DraggableObject) {
-    _keyPressListener = toolkit::TouchListener::Get(DraggableObject->Object())
-                            .Press.Connect(engine::Bind(*this, [](KitchenPage& page, engine::SceneObject&, bool pressed) {
-                              if (pressed && page.Bird && !page.Bird->IsMouthOpened) page.Bird->ShowOpenMouthAnimation();
-                            }));
-  }
 }
 
 void KitchenPage::OnNavigatedTo(const std::any& arg) {
-  TimeGamePageBase::OnNavigatedTo(arg);
+  CuckooRoomPageBase::OnNavigatedTo(arg);
   for (const engine::Ref<hickory::Lock>& lock : ClockLocks) {
     if (lock) lock->Close();
   }
@@ -70,8 +59,7 @@ void KitchenPage::OnNavigatedTo(const std::any& arg) {
 void KitchenPage::OnNavigatedToCompleted() {
   IndexCurrentLock = 0;
   PrepareCurrentLock();
-  if (Bird) Bird->Object().SetActive(false);
-  TimeGamePageBase::OnNavigatedToCompleted();
+  CuckooRoomPageBase::OnNavigatedToCompleted();
 }
 
 hickory::Lock* KitchenPage::CurrentLock() const {
@@ -105,22 +93,7 @@ void KitchenPage::SeeCheese() {
   }
 }
 
-void KitchenPage::OnPressObject(engine::SceneObject& go, bool state) {
-  if (!state) return;
-  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(TakeItemSound), false);
-}
-
-// --- The bird, the locks and the jar ------------------------------------------------------
-
-void KitchenPage::EndTaskAnimation(Callback callback) {
-  if (!Bird) {
-    if (callback) callback();
-    return;
-  }
-  Bird->Object().SetActive(true);
-  Bird->CloseMouth();
-  Bird->ShowOutAnimation(std::move(callback));
-}
+// --- The locks and the jar ------------------------------------------------------------------
 
 void KitchenPage::FinalAnimation(Callback endAction) {
   if (Jar) {
@@ -128,7 +101,7 @@ void KitchenPage::FinalAnimation(Callback endAction) {
   } else if (endAction) {
     endAction();
   }
-  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(JarCoverSound), false);
+  if (tovrin::MediaPlayerBase* player = Player()) player->PlaySound(std::string(GameConsts::SoundJarCoverSlideOff), false);
 }
 
 void KitchenPage::OnObjectAtPosition(engine::BoxCollider2D& place) {
@@ -147,22 +120,7 @@ void KitchenPage::OnLockOpened() {
     return;
   }
   PrepareCurrentLock();
-  const Callback nextTask = engine::Bind(*this, [](KitchenPage& page) {
-    page.LeftTaskSound(engine::Bind(page, &KitchenPage::ZoomIn));
-  });
-  const Callback closeDoor = engine::Bind(*this, [nextTask](KitchenPage& page) {
-    if (page.ActivClockDoor) {
-      page.ActivClockDoor->AnimateClosing(nextTask);
-    } else {
-      nextTask();
-    }
-  });
-  if (!Bird) {
-    closeDoor();
-    return;
-  }
-  Bird->CloseMouth();
-  Bird->ShowInAnimation(closeDoor);
+  BirdGoesInForTheNextTask();
 }
 
 }  // namespace hickory

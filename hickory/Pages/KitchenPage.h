@@ -6,25 +6,19 @@
 
 #include "engine/Connection.h"
 #include "engine/Ref.h"
-#include "hickory/GameConsts.h"
-#include "hickory/Pages/TimeGamePageBase.h"
+#include "hickory/Pages/CuckooRoomPageBase.h"
 
 namespace hickory {
 
-class ClockBird;
 class Jar;
 class Lock;
 
 // The whole-hours room: after each task the cuckoo bird brings a key, the
 // child drags it onto the current lock of the jar, and the lock drops; once
 // every lock is open the jar's cover swings aside and shows the cheese.
-class KitchenPage : public TimeGamePageBase {
+class KitchenPage : public CuckooRoomPageBase {
  public:
-  static constexpr std::string_view TakeItemSound = GameConsts::SoundTakeItemClick;
-  static constexpr std::string_view JarCoverSound = GameConsts::SoundJarCoverSlideOff;
-
   // --- Scene configuration -------------------------------------------------
-  engine::Ref<ClockBird> Bird;
   // In the order they are opened; one task per lock.
   std::vector<engine::Ref<hickory::Lock>> ClockLocks;
   std::int32_t IndexCurrentLock = 0;
@@ -40,8 +34,6 @@ class KitchenPage : public TimeGamePageBase {
 
   std::vector<ClockState> GetQuestions() override;
   void SeeCheese() override;
-  void OnPressObject(engine::SceneObject& go, bool state) override;
-  void EndTaskAnimation(Callback callback) override;
   void FinalAnimation(Callback endAction) override;
   void OnObjectAtPosition(engine::BoxCollider2D& place) override;
 
@@ -54,8 +46,6 @@ class KitchenPage : public TimeGamePageBase {
   void PrepareCurrentLock();
   void OnLockOpened();
   hickory::Lock* CurrentLock() const;
-
-  engine::Connection _keyPressListener;
 };
 
 }  // namespace hickory
