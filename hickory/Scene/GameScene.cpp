@@ -15,6 +15,7 @@
 #include "hickory/Pages/MenuPage.h"
 #include "hickory/Pages/MoreGamesPage.h"
 #include "hickory/Pages/PantryPage.h"
+#include "hickory/Pages/PlayRoomPage.h"
 #include "hickory/Pages/SafePage.h"
 #include "hickory/Pages/SelectGamePage.h"
 #include "hickory/PictureDetail.h"
@@ -25,6 +26,7 @@
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
 #include "hickory/Scene/PantryScene.h"
+#include "hickory/Scene/PlayRoomScene.h"
 #include "hickory/Scene/PopUpTemplates.h"
 #include "hickory/Scene/SafeScene.h"
 #include "hickory/Scene/SelectGameScene.h"
@@ -84,18 +86,20 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   pantry.DigitalClockPage = digital;
   KitchenPage& kitchen = KitchenScene::Build(scene, root);
   kitchen.PantryPage = pantry;
+  PlayRoomPage& playRoom = PlayRoomScene::Build(scene, root);
+  playRoom.PantryPage = pantry;
   SafePage& safeRoom = SafeScene::Build(scene, root);
   safeRoom.PantryPage = pantry;
   HallPage& hall = HallScene::Build(scene, root);
   hall.PantryPage = pantry;
-  SelectGameScene::Rooms rooms{&kitchen.Object(), nullptr, &safeRoom.Object(), &hall.Object()};
+  SelectGameScene::Rooms rooms{&kitchen.Object(), &playRoom.Object(), &safeRoom.Object(), &hall.Object()};
   SelectGamePage& select = SelectGameScene::Build(scene, root, rooms, &pantry.Object());
   MoreGamesPage& moreGames = MoreGamesScene::Build(scene, root);
   MenuPage& menu = MenuScene::Build(scene, root, select.Object(), moreGames.Object());
 
   const std::vector<engine::SceneObject*> pages{&menu.Object(), &select.Object(), &moreGames.Object(),
-                                                &kitchen.Object(), &safeRoom.Object(), &hall.Object(),
-                                                &pantry.Object(), &digital.Object()};
+                                                &kitchen.Object(), &playRoom.Object(), &safeRoom.Object(),
+                                                &hall.Object(), &pantry.Object(), &digital.Object()};
   engine::SceneObject* start = &menu.Object();
   if (!options.startPage.empty()) {
     if (engine::SceneObject* named = FindPage(pages, options.startPage)) {

@@ -1,0 +1,235 @@
+#include "hickory/Scene/PlayRoomScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "TovrinLib/Core/HandHint/Drag/DragHandHint.h"
+#include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
+#include "TovrinLib/Toolkit/Layout/Scaler.h"
+#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
+#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
+#include "TovrinLib/Toolkit/Pages/Buttons/UIImageButtonSimple.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Scene.h"
+#include "hickory/DesignSize.h"
+#include "hickory/DraggableObject.h"
+#include "hickory/Mouse.h"
+#include "hickory/Pages/ClockModels/Clock.h"
+#include "hickory/Pages/ClockModels/ClockBird.h"
+#include "hickory/Pages/ClockModels/ClockDoor.h"
+#include "hickory/Pages/ClockModels/ClockHint.h"
+#include "hickory/Pages/PlayRoom/Balloon.h"
+#include "hickory/Pages/PlayRoomPage.h"
+#include "hickory/Scene/ClockDecorationTemplates.h"
+#include "hickory/Scene/HandHintTemplates.h"
+#include "hickory/Scene/MouseTemplate.h"
+#include "hickory/Scene/PageParts.h"
+#include "hickory/Scene/RoomBackground.h"
+#include "hickory/Scene/RoomClockBuilder.h"
+#include "hickory/Scene/SceneAtlases.h"
+#include "hickory/TasksManagers/HickoryTasksManager.h"
+#include "hickory/TriggerReporter.h"
+#include "toolkit/Atlas.h"
+#include "toolkit/Panel.h"
+#include "toolkit/SpriteWidget.h"
+#include "toolkit/TextureWidget.h"
+
+namespace hickory {
+
+namespace {
+
+using engine::Vector2;
+
+constexpr std::string_view kPlayRoomAtlas = "Atlases/Playroom";
+
+// The cuckoo house stands on the clock, as in every clock room.
+constexpr Vector2 kDoorPosition{0.0f, 598.0f};
+constexpr Vector2 kBirdPosition{0.0f, 588.0f};
+
+// The balloons hang from the cheese: each picture's string ends at its
+// bottom, that far right of the picture's middle, on the knot of the cheese's
+// cord (kCheeseKnot from the cheese's centre).
+struct BalloonPlace {
+  const char* prefix;
+  float knotShift;
+};
+constexpr std::array<BalloonPlace, 3> kBalloons{{
+    {"Balloon1_", 46.0f},
+    {"Balloon2_", 0.0f},
+    {"Balloon3_", -46.0f},
+}};
+constexpr Vector2 kCheeseKnot{0.0f, 105.0f};
+constexpr float kStringEndBelowCentre = 296.0f;
+// The pin's target is the balloon's round body, above the middle of its picture.
+constexpr Vector2 kBalloonBody{0.0f, 150.0f};
+constexpr Vector2 kBalloonTarget{190.0f, 230.0f};
+
+constexpr Vector2 kPinSize{110.0f, 250.0f};
+constexpr Vector2 kPinCollider{90.0f, 230.0f};
+// The hand carries the pin to the left of the first balloon and stops there,
+// clear of its body, so the demonstration bursts nothing.
+constexpr Vector2 kPinHintStop{-230.0f, -60.0f};
+
+// The mouse stands on the floor on the left, in front of the toy shelf.
+constexpr Vector2 kMousePosition{-740.0f, -740.0f};
+constexpr float kMouseScale = 0.75f;
+
+// Beside the zoomed clock, to its right.
+constexpr Vector2 kRepeatButtonPosition{800.0f, 150.0f};
+constexpr int kRepeatButtonSize = 200;
+constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
+
+// The home button in the screen's corner, in the corner layout's units.
+constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
+
+constexpr int kHomeButtonPixels = 100;
+
+// Drawing depths within the page.
+enum Depth : int {
+  kBackground = 0,
+  kClockDepth = 10,
+  kDoor = 20,
+  kCheeseHanging = 30,
+  // The first balloon in front: a bursting balloon covers the next one behind it.
+  kBalloonFirst = 34,
+  // In front of what is left of the balloons, and of the room's toys.
+  kCheeseDropping = 36,
+  kBird = 40,  // the pin at 41, the beak at 42
+  kMouseDepth = 50,
+  kButtons = 70,
+  kItemHint = 80,
+  kClockHandHint = 90,
+};
+
+constexpr const char* kBackgroundSprite = "PlayRoomBackground";
+
+// The cheese on its cord, with the bunch of balloons tied to the cord's knot:
+// the balloons ride down with the cheese when it drops.
+void BuildCheeseAndBalloons(const PageParts& room, engine::SceneObject& layout, PlayRoomPage& page) {
+  page.Cheese = room.Sprite(layout, "Cheese", "Cheese", PlayRoomScene::kCheeseStart, kCheeseHanging);
+  page.CheeseSartPosition = PlayRoomScene::kCheeseStart;
+  page.CheeseDownPosition = PlayRoomScene::kCheeseDown;
+  page.DefaultCheeseDepth = kCheeseHanging;
+  page.FinalCheeseDepth = kCheeseDropping;
+
+  engine::SceneObject& cheese = page.Cheese->Object();
+  int depth = kBalloonFirst;
+  int number = 1;
+  for (const BalloonPlace& place : kBalloons) {
+    const Vector2 at{kCheeseKnot.x - place.knotShift, kCheeseKnot.y + kStringEndBelowCentre};
+    engine::SceneObject& object = room.Object(cheese, "Balloon" + std::to_string(number++), at);
+    toolkit::SpriteWidget& view = room.Dress(object, std::string(place.prefix) + "1", depth--);
+    auto& target = object.AddComponent<engine::BoxCollider2D>();
+    target.SetSize(kBalloonTarget);
+    target.SetOffset(kBalloonBody);
+
+    auto& balloon = object.AddComponent<Balloon>();
+    balloon.View = view;
+    balloon.BoxCollider = target;
+    balloon.Prefix = place.prefix;
+    object.SetActive(false);
+    page.Balloons.emplace_back(balloon);
+  }
+}
+
+// The pin hangs from the bird's beak, between the bird and its beak.
+DraggableObject& BuildPin(const PageParts& room, ClockBird& bird) {
+  engine::SceneObject& pin = room.Object(bird.Object(), "Pin", ClockDecorationTemplates::kHeldItemOffset);
+  // The room's item bounds its drag by a texture widget's size; this one only
+  // measures the pin, whose picture is the sprite in front of it.
+  auto& bounds = pin.AddComponent<toolkit::TextureWidget>();
+  bounds.SetDimensions(static_cast<int>(kPinSize.x), static_cast<int>(kPinSize.y));
+  bounds.SetDepth(kBird + 1);
+  room.Sprite(pin, "Picture", "Pin", {}, kBird + 1);
+
+  auto& collider = pin.AddComponent<engine::BoxCollider2D>();
+  collider.SetSize(kPinCollider);
+  collider.SetIsTrigger(true);
+  auto& reporter = pin.AddComponent<TriggerReporter>();
+
+  auto& item = pin.AddComponent<DraggableObject>();
+  item.TriggerReporter = reporter;
+  item.View = bounds;
+  item.StartPosition = ClockDecorationTemplates::kHeldItemOffset;
+  const Vector2 firstBalloon = PlayRoomScene::kCheeseStart + kCheeseKnot +
+                               Vector2{-kBalloons[0].knotShift, kStringEndBelowCentre} + kBalloonBody - kBirdPosition;
+  item.HintTargetPosition = firstBalloon + kPinHintStop;
+  return item;
+}
+
+}  // namespace
+
+PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& application) {
+  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
+  // The room's own atlas is held only while the room is shown.
+  const PageParts room = PageParts::At(pageObject, kPlayRoomAtlas);
+  const PageParts common(scene, SceneAtlases::Load(scene, SceneAtlases::kCommon));
+  auto& page = pageObject.AddComponent<PlayRoomPage>();
+  page.CheeseKind = kCheeseKind;
+
+  // What zooms: the room itself.
+  engine::SceneObject& layout = room.Object(pageObject, "GameLayout");
+  PageParts::Fit(layout);
+  page.GameLayout = layout;
+  RoomBackground::Build(room, layout, kBackgroundSprite, kBackground);
+
+  RoomClockBuilder::Layout clockLayout;
+  clockLayout.Position = kClockCentre;
+  clockLayout.ArtScale = kClockArtScale;
+  clockLayout.ZoomCoeff = kZoomCoeff;
+  clockLayout.BaseDepth = kClockDepth;
+  page.ActivClock = RoomClockBuilder::Build(scene, layout, clockLayout);
+
+  ClockDoor& door = ClockDecorationTemplates::BuildDoor(scene, layout, kDoor);
+  door.Object().SetLocalPosition({kDoorPosition.x, kDoorPosition.y, 0.0f});
+  page.ActivClockDoor = door;
+
+  ClockBird& bird = ClockDecorationTemplates::BuildBird(scene, layout, kBird);
+  bird.Object().SetLocalPosition({kBirdPosition.x, kBirdPosition.y, 0.0f});
+  page.Bird = bird;
+  page.DraggableObject = BuildPin(room, bird);
+
+  BuildCheeseAndBalloons(room, layout, page);
+
+  // What stays put while the room zooms: the mouse, the clock's buttons and the hour hand's hint.
+  engine::SceneObject& overlay = room.Object(pageObject, "Overlay");
+  PageParts::Fit(overlay);
+  Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
+  mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
+  mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
+  page.Mouse = mouse;
+
+  page.RepeatButton =
+      common.ImageButton(overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kButtons, kRepeatButtonSize);
+  page.RepeatButton->Object().SetActive(false);
+  ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
+  hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
+  hint.Object().SetActive(false);
+  page.ClockHint = hint;
+
+  engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);
+  page.HintHand = hintHand.GetComponentInChildren<tovrin::DragHandHint>(true);
+  page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
+
+  // Clock touches are reported only while a task runs.
+  engine::SceneObject& touches = room.Object(pageObject, "Touches");
+  page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
+  touches.SetActive(false);
+
+  // The home button, in the screen's upper left corner.
+  toolkit::SpriteWidget& home =
+      common.ImageButton(pageObject, "HomeButton", PageParts::kHomeButton, {}, kButtons, kHomeButtonPixels);
+  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
+  corner.PositionLayout = tovrin::Position::LeftTop;
+  corner.DefaultSize = kHomeButtonSize;
+  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
+  home.Object().AddComponent<tovrin::UIButtonGoHome>();
+  page.HomeButton = home.Object();
+
+  // Half hours: both hands turn, so the hour hand's hint never shows.
+  page.TasksManager = std::make_shared<HickoryTasksManager>();
+  return page;
+}
+
+}  // namespace hickory
