@@ -55,15 +55,15 @@ struct BalloonPlace {
   float knotShift;
 };
 constexpr std::array<BalloonPlace, 3> kBalloons{{
-    {"Balloon1_", 46.0f},
+    {"Balloon1_", 42.0f},
     {"Balloon2_", 0.0f},
-    {"Balloon3_", -46.0f},
+    {"Balloon3_", -42.0f},
 }};
 constexpr Vector2 kCheeseKnot{0.0f, 105.0f};
-constexpr float kStringEndBelowCentre = 296.0f;
+constexpr float kStringEndBelowCentre = 246.0f;
 // The pin's target is the balloon's round body, above the middle of its picture.
-constexpr Vector2 kBalloonBody{0.0f, 150.0f};
-constexpr Vector2 kBalloonTarget{190.0f, 230.0f};
+constexpr Vector2 kBalloonBody{0.0f, 110.0f};
+constexpr Vector2 kBalloonTarget{180.0f, 220.0f};
 
 constexpr Vector2 kPinSize{110.0f, 250.0f};
 constexpr Vector2 kPinCollider{90.0f, 230.0f};

@@ -29,7 +29,7 @@ class PlayRoomScene {
   static constexpr float kZoomCoeff = 2.5f;
 
   // The cheese hangs to the right of the clock and lands on the rug below.
-  static constexpr engine::Vector2 kCheeseStart{430.0f, 40.0f};
+  static constexpr engine::Vector2 kCheeseStart{430.0f, 90.0f};
   static constexpr engine::Vector2 kCheeseDown{430.0f, -475.0f};
 
   // Built inactive, under `application`, for the application to stack.
