@@ -1,8 +1,8 @@
 // From nothing to a room's first question being spoken, headless, as
-// `--page Kitchen --no-splash` (or `--page Hall`, `--page SafeRoom`) starts:
-// the game session opened (resources, store, audio, backend, the whole scene
-// built), then frames of 1/60 s until
-// the first clip of the first question starts. Process start itself is
+// `--page Kitchen --no-splash` (or `--page Hall`, `--page SafeRoom`,
+// `--page PlayRoom`) starts: the game session opened (resources, store, audio,
+// backend, the whole scene built), then frames of 1/60 s until the first clip
+// of the first question starts. Process start itself is
 // measured outside:
 //
 //   bench/bench_KitchenStart --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -19,7 +19,7 @@
 //   game_extra_s    game time beyond those waits (timer steps, the mouse's speech)
 //   beyond_s        what a player waits beyond the Parts' waits: open_ms,
 //                   late_ms and game_extra_s
-// Targets: beyond_s at most 1.5 in the kitchen, 0.9 in the hall and the safe room.
+// Targets: beyond_s at most 1.5 in the kitchen, 0.9 in the hall, the safe room and the play room.
 
 #include <benchmark/benchmark.h>
 
@@ -117,7 +117,10 @@ BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, Hall, "Hall", "VoiceOvers/intro4_
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-
+BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, PlayRoom, "PlayRoom", "VoiceOvers/intro2_1", "VoiceOvers/time2")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ColdStartToFirstQuestion, SafeRoom, "SafeRoom", "VoiceOvers/intro3_1", "VoiceOvers/time3")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
