@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "TovrinLib/Core/Timer/DispatcherTimer.h"
-#include "engine/Scene.h"
-
 namespace hickory {
 
 void Balloon::ShowFrame(int frame) {
@@ -12,38 +9,23 @@ void Balloon::ShowFrame(int frame) {
   if (View) View->SetSpriteName(Prefix + std::to_string(frame));
 }
 
-void Balloon::StopAnimation() {
-  if (tovrin::DispatcherTimer* frames = _popAnimator.Get()) {
-    frames->Stop();
-    Scene().Destroy(*frames);
-  }
-  _popAnimator.Reset();
-}
-
 bool Balloon::IsPopping() const { return _popAnimator && _popAnimator->IsEnabled; }
 
 void Balloon::Init() {
-  StopAnimation();
+  _popAnimator.Clear();
   ShowFrame(kWholeFrame);
 }
 
 void Balloon::PopAnimation(Callback callback) {
-  StopAnimation();
   _frame = kWholeFrame;
-
-  tovrin::DispatcherTimer& frames = Object().AddComponent<tovrin::DispatcherTimer>();
-  frames.Interval = kFrameInterval;
-  frames.IsLooped = true;
-  frames.DestroyOnDisable = true;
-  const engine::Ref<Balloon> self(this);
-  frames.Tick.Add([self, callback = std::move(callback)](tovrin::DispatcherTimer& timer) {
-    if (!self) return;
-    self->ShowFrame(self->_frame + 1);
-    if (self->_frame < kBurstFrame) return;
+  auto tick = [this, callback = std::move(callback)](tovrin::DispatcherTimer& timer) {
+    ShowFrame(_frame + 1);
+    if (_frame < kBurstFrame) return;
     timer.Stop();
     if (callback) callback();
-  });
-  _popAnimator = frames;
+  };
+  tovrin::DispatcherTimer& frames = _popAnimator.Replace(*this, kFrameInterval, true, std::move(tick));
+  frames.DestroyOnDisable = true;
   frames.Begin();
 }
 

@@ -3,15 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "TovrinLib/Core/Timer/TimerSlot.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "toolkit/SpriteWidget.h"
-
-namespace tovrin {
-class DispatcherTimer;
-}
 
 namespace hickory {
 
@@ -46,9 +43,8 @@ class Balloon : public engine::Component {
 
  private:
   void ShowFrame(int frame);
-  void StopAnimation();
 
-  engine::Ref<tovrin::DispatcherTimer> _popAnimator;
+  tovrin::TimerSlot _popAnimator;
   int _frame = kWholeFrame;
 };
 
