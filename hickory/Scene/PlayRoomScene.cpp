@@ -5,33 +5,22 @@
 #include <string>
 
 #include "TovrinLib/Core/HandHint/Drag/DragHandHint.h"
-#include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
-#include "TovrinLib/Toolkit/Layout/Scaler.h"
-#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
-#include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
-#include "TovrinLib/Toolkit/Pages/Buttons/UIImageButtonSimple.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Scene.h"
-#include "hickory/DesignSize.h"
 #include "hickory/DraggableObject.h"
-#include "hickory/Mouse.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockBird.h"
 #include "hickory/Pages/ClockModels/ClockDoor.h"
-#include "hickory/Pages/ClockModels/ClockHint.h"
 #include "hickory/Pages/PlayRoom/Balloon.h"
 #include "hickory/Pages/PlayRoomPage.h"
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/HandHintTemplates.h"
-#include "hickory/Scene/MouseTemplate.h"
 #include "hickory/Scene/PageParts.h"
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
-#include "hickory/Scene/SceneAtlases.h"
+#include "hickory/Scene/RoomControls.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
-#include "toolkit/Atlas.h"
-#include "toolkit/Panel.h"
 #include "toolkit/SpriteWidget.h"
 #include "toolkit/TextureWidget.h"
 
@@ -73,17 +62,6 @@ constexpr Vector2 kPinHintStop{-230.0f, -60.0f};
 
 // The mouse stands on the floor on the left, in front of the toy shelf.
 constexpr Vector2 kMousePosition{-740.0f, -740.0f};
-constexpr float kMouseScale = 0.75f;
-
-// Beside the zoomed clock, to its right.
-constexpr Vector2 kRepeatButtonPosition{800.0f, 150.0f};
-constexpr int kRepeatButtonSize = 200;
-constexpr Vector2 kClockHintPosition{800.0f, -110.0f};
-
-// The home button in the screen's corner, in the corner layout's units.
-constexpr Vector2 kHomeButtonSize{60.0f, 60.0f};
-
-constexpr int kHomeButtonPixels = 100;
 
 // Drawing depths within the page.
 enum Depth : int {
@@ -96,9 +74,7 @@ enum Depth : int {
   // In front of what is left of the balloons, and of the room's toys.
   kCheeseDropping = 36,
   kBird = 40,  // the pin at 41, the beak at 42
-  kMouseDepth = 50,
-  kButtons = 70,
-  kItemHint = 80,
+  // The mouse at 50, the buttons at 70 and the item's hand at 80 (RoomControls).
   kClockHandHint = 90,
 };
 
@@ -164,7 +140,6 @@ PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& ap
   engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
   // The room's own atlas is held only while the room is shown.
   const PageParts room = PageParts::At(pageObject, kPlayRoomAtlas);
-  const PageParts common(scene, SceneAtlases::Load(scene, SceneAtlases::kCommon));
   auto& page = pageObject.AddComponent<PlayRoomPage>();
   page.CheeseKind = kCheeseKind;
 
@@ -192,40 +167,12 @@ PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& ap
 
   BuildCheeseAndBalloons(room, layout, page);
 
-  // What stays put while the room zooms: the mouse, the clock's buttons and the hour hand's hint.
-  engine::SceneObject& overlay = room.Object(pageObject, "Overlay");
-  PageParts::Fit(overlay);
-  Mouse& mouse = MouseTemplate::Build(scene, overlay, kMouseDepth);
-  mouse.Object().SetLocalPosition({kMousePosition.x, kMousePosition.y, 0.0f});
-  mouse.Object().SetLocalScale({kMouseScale, kMouseScale, 1.0f});
-  page.Mouse = mouse;
-
-  page.RepeatButton =
-      common.ImageButton(overlay, "RepeatButton", "RepeatButton", kRepeatButtonPosition, kButtons, kRepeatButtonSize);
-  page.RepeatButton->Object().SetActive(false);
-  ClockHint& hint = ClockDecorationTemplates::BuildClockHint(scene, overlay, kButtons);
-  hint.Object().SetLocalPosition({kClockHintPosition.x, kClockHintPosition.y, 0.0f});
-  hint.Object().SetActive(false);
-  page.ClockHint = hint;
-
+  // What stays put while the room zooms: the mouse and the clock's buttons.
+  const RoomControls::Layout controls{.MousePosition = kMousePosition};
+  engine::SceneObject& overlay = RoomControls::Build(scene, pageObject, page, controls);
+  // And the hour hand's hint beside the clock, for a host that locks the minute hand.
   engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);
   page.HintHand = hintHand.GetComponentInChildren<tovrin::DragHandHint>(true);
-  page.HandHintPrefab = HandHintTemplates::GameHandHint(kItemHint);
-
-  // Clock touches are reported only while a task runs.
-  engine::SceneObject& touches = room.Object(pageObject, "Touches");
-  page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
-  touches.SetActive(false);
-
-  // The home button, in the screen's upper left corner.
-  toolkit::SpriteWidget& home =
-      common.ImageButton(pageObject, "HomeButton", PageParts::kHomeButton, {}, kButtons, kHomeButtonPixels);
-  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
-  corner.PositionLayout = tovrin::Position::LeftTop;
-  corner.DefaultSize = kHomeButtonSize;
-  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
-  home.Object().AddComponent<tovrin::UIButtonGoHome>();
-  page.HomeButton = home.Object();
 
   // Half hours: both hands turn, so the hour hand's hint never shows.
   page.TasksManager = std::make_shared<HickoryTasksManager>();

@@ -25,12 +25,7 @@ HarnessOptions InThePlayRoom() {
   return options;
 }
 
-class PlayRoomGolden : public ::testing::Test {
- protected:
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-};
-
-TEST_F(PlayRoomGolden, TheRoomZoomedOut) {
+TEST(PlayRoomGolden, TheRoomZoomedOut) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   // Shown and settled, before the mouse's first word.
@@ -39,7 +34,7 @@ TEST_F(PlayRoomGolden, TheRoomZoomedOut) {
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "playroom_zoomed_out"));
 }
 
-TEST_F(PlayRoomGolden, TheClockZoomedInWithAQuestionAsked) {
+TEST(PlayRoomGolden, TheClockZoomedInWithAQuestionAsked) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   ASSERT_TRUE(player.WaitForAskedTime());
@@ -50,7 +45,7 @@ TEST_F(PlayRoomGolden, TheClockZoomedInWithAQuestionAsked) {
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "playroom_zoomed_in_question"));
 }
 
-TEST_F(PlayRoomGolden, ABalloonBurstingWithTheNextOneBehindIt) {
+TEST(PlayRoomGolden, ABalloonBurstingWithTheNextOneBehindIt) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   PlayRoomPage& page = player.Page();
@@ -69,7 +64,7 @@ TEST_F(PlayRoomGolden, ABalloonBurstingWithTheNextOneBehindIt) {
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "playroom_balloon_burst"));
 }
 
-TEST_F(PlayRoomGolden, TheCheeseLanded) {
+TEST(PlayRoomGolden, TheCheeseLanded) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   PlayRoomPage& page = player.Page();

@@ -43,8 +43,6 @@ HarnessOptions FromThePantry() {
 
 class PlayRoomLeave : public ::testing::Test {
  protected:
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-
   // Back to the pantry, with nothing of the visit left running from the
   // moment the child leaves: neither while the page slides out nor later.
   void LeaveAndCheckNothingRunsOn(GameHarness& game, PlayRoomPlayer& player) {

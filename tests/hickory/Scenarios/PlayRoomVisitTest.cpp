@@ -55,12 +55,7 @@ std::size_t PlayedAt(GameHarness& game, const std::string& clip) {
   return static_cast<std::size_t>(std::find(clips.begin(), clips.end(), clip) - clips.begin());
 }
 
-class PlayRoomVisit : public ::testing::Test {
- protected:
-  void SetUp() override { hickory::TimeGamePageBase::NeedHeloIntro = true; }
-};
-
-TEST_F(PlayRoomVisit, ThreeBalloonsBurstAndTheDroppedCheeseGoesToThePantry) {
+TEST(PlayRoomVisit, ThreeBalloonsBurstAndTheDroppedCheeseGoesToThePantry) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   PlayRoomPage& page = player.Page();
@@ -137,7 +132,7 @@ TEST_F(PlayRoomVisit, ThreeBalloonsBurstAndTheDroppedCheeseGoesToThePantry) {
   EXPECT_FALSE(page.Bird->Object().ActiveSelf());
 }
 
-TEST_F(PlayRoomVisit, TheMouseOfADesktopPlaysItAsAFingerDoes) {
+TEST(PlayRoomVisit, TheMouseOfADesktopPlaysItAsAFingerDoes) {
   GameHarness game(InThePlayRoom());
   PlayRoomPlayer player(game);
   player.UseMouse = true;
