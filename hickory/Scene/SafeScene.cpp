@@ -51,6 +51,9 @@ constexpr Vector2 kCoinCollider{110.0f, 110.0f};
 constexpr Vector2 kMachine{780.0f, -182.0f};
 constexpr Vector2 kMachineSize{440.0f, 880.0f};
 constexpr Vector2 kMachineWindow{-55.0f, -35.0f};
+constexpr Vector2 kMachineWindowSize{250.0f, 650.0f};
+constexpr Vector2 kMachineBulbs{0.0f, 375.0f};
+constexpr Vector2 kMachineButtonBelowSlot{0.0f, -140.0f};
 constexpr Vector2 kCheeseOnShelf{-55.0f, 183.0f};
 constexpr Vector2 kCheeseInTray{-55.0f, -302.0f};
 constexpr Vector2 kCoinSlot{137.0f, 140.0f};
@@ -73,8 +76,9 @@ enum Depth : int {
   kClockDepth = 5,  // to 11
   kHandle = 12,
   kMachineBody = 13,
-  kMachineCheese = 14,
-  kMachineGlass = 15,
+  kMachineLights = 14,
+  kMachineCheese = 15,
+  kMachineGlass = 16,
   kCoinOut = SafePage::kCoinDepthOut,
   kMouseDepth = 50,
   kButtons = 70,
@@ -148,7 +152,11 @@ CheeseMachine& BuildMachine(const PageParts& build, engine::SceneObject& layout,
 
   // Lit up once zoomed in, with the piece that drops.
   engine::SceneObject& big = build.Object(object, "BigLayout");
-  build.Sprite(big, "Machine", "MachineBig", {}, kMachineBody);
+  build.Sprite(big, "Machine", "MachineSmall", {}, kMachineBody);
+  build.Sprite(big, "Bulbs", "MachineBulbsLit", kMachineBulbs, kMachineLights);
+  build.SizedSprite(big, "Window", "MachineWindowLit", kMachineWindow, kMachineLights,
+                    static_cast<int>(kMachineWindowSize.x), static_cast<int>(kMachineWindowSize.y));
+  build.Sprite(big, "Button", "MachineButtonLit", kCoinSlot + kMachineButtonBelowSlot, kMachineLights);
   toolkit::SpriteWidget& cheese = build.Sprite(big, "Cheese", "Cheese", kCheeseOnShelf, kMachineCheese);
   build.Sprite(big, "Glass", "MachineGlass", kMachineWindow, kMachineGlass);
   big.SetActive(false);
