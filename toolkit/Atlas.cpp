@@ -3,17 +3,15 @@
 namespace toolkit {
 
 Atlas::Atlas(std::string name, std::shared_ptr<engine::Texture> texture)
-    : _name(std::move(name)), _texture(std::move(texture)) {}
+    : engine::Material(std::move(texture)), _name(std::move(name)) {}
 
-void Atlas::SetTexture(std::shared_ptr<engine::Texture> texture) {
-  if (texture == _texture) return;
-  _texture = std::move(texture);
-  for (engine::Sprite& sprite : _sprites) sprite.texture = _texture;
+void Atlas::OnMainTextureChanged() {
+  for (engine::Sprite& sprite : _sprites) sprite.texture = MainTexture();
   ++_version;
 }
 
 void Atlas::AddSprite(engine::Sprite sprite) {
-  sprite.texture = _texture;
+  sprite.texture = MainTexture();
   const auto found = _byName.find(sprite.name);
   if (found != _byName.end()) {
     _sprites[found->second] = std::move(sprite);

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
@@ -21,16 +23,17 @@ namespace toolkit {
 // is hidden, and every widget and component that holds the atlas shows the
 // picture again without being told. Without a texture the sprites keep their
 // places and sizes, so layouts are built before the picture is loaded.
-class Atlas {
+class Atlas : public engine::Material {
  public:
   Atlas(std::string name, std::shared_ptr<engine::Texture> texture);
 
   const std::string& Name() const { return _name; }
-  const std::shared_ptr<engine::Texture>& Texture() const { return _texture; }
-  bool IsLoaded() const { return _texture != nullptr; }
+  // The atlas is its sprites' material: its main texture is their picture.
+  const std::shared_ptr<engine::Texture>& Texture() const { return MainTexture(); }
+  bool IsLoaded() const { return MainTexture() != nullptr; }
 
   // Every sprite shows `texture` from now on (null: the picture is let go).
-  void SetTexture(std::shared_ptr<engine::Texture> texture);
+  void SetTexture(std::shared_ptr<engine::Texture> texture) { SetMainTexture(std::move(texture)); }
   // Changes whenever the texture does; widgets rebuild what they drew from it.
   std::uint64_t Version() const { return _version; }
 
@@ -50,9 +53,11 @@ class Atlas {
   // order the sprites were added; every name for an empty prefix.
   std::vector<std::string> SpriteNamesStartingWith(std::string_view prefix) const;
 
+ protected:
+  void OnMainTextureChanged() override;
+
  private:
   std::string _name;
-  std::shared_ptr<engine::Texture> _texture;
   std::vector<engine::Sprite> _sprites;
   std::unordered_map<std::string, std::size_t> _byName;
   std::uint64_t _version = 1;

@@ -4,6 +4,7 @@
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoaderSettingsBase.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
@@ -25,14 +26,28 @@ void NavigationControl::OnNavigatedTo(const std::any& arg) {
   BeginLoadScreenWait(std::max(WaitTimeLoadScreen - static_cast<float>(elapsed), 0.0f));
 }
 
+void NavigationControl::LoadTexturesAndMaterials() {
+  auto* settings = Object().GetComponent<ResourcesLoaderSettingsBase>();
+  if (settings && !settings->LoadOnEnable) settings->LoadAssets();
+}
+
+void NavigationControl::UnLoadTextures() {
+  auto* settings = Object().GetComponent<ResourcesLoaderSettingsBase>();
+  if (settings && !settings->UnloadOnDisable) settings->UnloadAssets();
+}
+
 void NavigationControl::OnNavigatedFrom() {
   IsActiv = false;
+  auto* settings = Object().GetComponent<ResourcesLoaderSettingsBase>();
+  if (settings && !settings->UnloadOnNavigateFromCompleted) UnLoadTextures();
   // A wait still running belongs to the visit that is ending: left to run, it
   // would mark a page loaded that is no longer shown.
   _loadScreenWait.Stop();
 }
 
 void NavigationControl::OnNavigatedFromCompleted() {
+  auto* settings = Object().GetComponent<ResourcesLoaderSettingsBase>();
+  if (settings && settings->UnloadOnNavigateFromCompleted) UnLoadTextures();
   // Pictures that only the page just left was holding are freed once the change is over.
   if (auto* resources = Scene().Service<engine::Resources>()) resources->UnloadUnused();
 }

@@ -41,8 +41,10 @@ class NavigationControl : public engine::Component, public IPageBaseLink {
   virtual void OnNavigatedToCompleted() {}
   virtual void OnNavigatedFrom();
   virtual void OnNavigatedFromCompleted();
-  virtual void LoadTexturesAndMaterials() {}
-  virtual void UnLoadTextures() {}
+  // The page's pictures, through its resource settings, when these do not
+  // load and unload by themselves as the page is activated and deactivated.
+  virtual void LoadTexturesAndMaterials();
+  virtual void UnLoadTextures();
 
   // Starts the load-screen wait of this visit, replacing a running one.
   void BeginLoadScreenWait(float secondsForWaiting);

@@ -64,6 +64,14 @@ NamedFields::Result NamedFields::Set(engine::Component& component, std::string_v
   return entry->set(component, parsed.index, value);
 }
 
+NamedFields::Result NamedFields::FillPositions(engine::Component& component, std::string_view name,
+                                              const std::vector<bool>& positions, const std::any& value) {
+  const Entry* entry = Find(component, name);
+  if (!entry) return Result::NoSuchField;
+  if (!entry->fill) return Result::BadIndex;
+  return entry->fill(component, positions, value);
+}
+
 bool NamedFields::Has(const engine::Component& component, std::string_view path) {
   return Find(component, Parse(path).name) != nullptr;
 }

@@ -52,33 +52,66 @@ class NamedFields {
   // empty values; without an index the value is appended.
   template <typename C, typename V>
   static void RegisterList(std::string name, std::vector<V> C::*member) {
-    Add<C>(std::move(name), true, [member](C& component, std::optional<std::size_t> index, const std::any& value) {
-      V holder{};
-      if (!Convert(value, holder)) return Result::WrongType;
-      std::vector<V>& list = component.*member;
-      const std::size_t at = index.value_or(list.size());
-      if (at >= list.size()) list.resize(at + 1);
-      list[at] = std::move(holder);
-      return Result::Set;
-    });
+    Add<C>(
+        std::move(name), true,
+        [member](C& component, std::optional<std::size_t> index, const std::any& value) {
+          V holder{};
+          if (!Convert(value, holder)) return Result::WrongType;
+          std::vector<V>& list = component.*member;
+          const std::size_t at = index.value_or(list.size());
+          if (at >= list.size()) list.resize(at + 1);
+          list[at] = std::move(holder);
+          return Result::Set;
+        },
+        [member](C& component, const std::vector<bool>& positions, const std::any& value) {
+          V holder{};
+          if (!Convert(value, holder)) return Result::WrongType;
+          std::vector<V>& list = component.*member;
+          // A list too short for the marks is replaced, not grown: its old contents go.
+          if (list.size() < positions.size()) list = std::vector<V>(positions.size());
+          for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i]) list[i] = holder;
+          }
+          return Result::Set;
+        });
   }
 
   // A fixed-size array field: it is filled in place, and an index outside it is refused.
   template <typename C, typename A>
     requires requires(A a) { a.size(); a[0]; }
   static void RegisterArray(std::string name, A C::*member) {
-    Add<C>(std::move(name), true, [member](C& component, std::optional<std::size_t> index, const std::any& value) {
-      A& array = component.*member;
-      if (!index || *index >= array.size()) return Result::BadIndex;
-      std::remove_cvref_t<decltype(array[0])> holder{};
-      if (!Convert(value, holder)) return Result::WrongType;
-      array[*index] = std::move(holder);
-      return Result::Set;
-    });
+    using Value = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
+    Add<C>(
+        std::move(name), true,
+        [member](C& component, std::optional<std::size_t> index, const std::any& value) {
+          A& array = component.*member;
+          if (!index || *index >= array.size()) return Result::BadIndex;
+          Value holder{};
+          if (!Convert(value, holder)) return Result::WrongType;
+          array[*index] = std::move(holder);
+          return Result::Set;
+        },
+        [member](C& component, const std::vector<bool>& positions, const std::any& value) {
+          A& array = component.*member;
+          // A fixed array cannot take more marks than it has places.
+          if (array.size() < positions.size()) return Result::BadIndex;
+          Value holder{};
+          if (!Convert(value, holder)) return Result::WrongType;
+          for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i]) array[i] = holder;
+          }
+          return Result::Set;
+        });
   }
 
-  // Sets `path` ("Name" or "Name[i]") on `component` from `value`.
+  // Sets `path` ("Name" or "Name[i]") on `component` from `value`; an empty
+  // value sets the field's empty value.
   static Result Set(engine::Component& component, std::string_view path, const std::any& value);
+  // Puts `value` at each marked index of the list or array field `name`: a
+  // list shorter than the marks is first replaced by an empty one of their
+  // length (its old contents go); otherwise it changes in place.
+  static Result FillPositions(engine::Component& component, std::string_view name, const std::vector<bool>& positions,
+                              const std::any& value);
   // Whether the component offers a field of that name (indexes ignored).
   static bool Has(const engine::Component& component, std::string_view path);
   // A line for the log about a result other than Set.
@@ -91,6 +124,10 @@ class NamedFields {
   // another number type (ints, floats, enums by their underlying value).
   template <typename T>
   static bool Convert(const std::any& value, T& out) {
+    if (!value.has_value()) {
+      out = T{};
+      return true;
+    }
     if (const T* same = std::any_cast<T>(&value)) {
       out = *same;
       return true;
@@ -107,11 +144,14 @@ class NamedFields {
 
  private:
   using Setter = std::function<Result(engine::Component&, std::optional<std::size_t>, const std::any&)>;
+  using Filler = std::function<Result(engine::Component&, const std::vector<bool>&, const std::any&)>;
   struct Entry {
     std::string name;
     bool indexed;
     std::function<bool(const engine::Component&)> accepts;
     Setter set;
+    // Lists and arrays only.
+    Filler fill;
   };
 
   template <typename C, typename F>
@@ -120,6 +160,18 @@ class NamedFields {
             [](const engine::Component& component) { return dynamic_cast<const C*>(&component) != nullptr; },
             [set](engine::Component& component, std::optional<std::size_t> index, const std::any& value) {
               return set(static_cast<C&>(component), index, value);
+            },
+            {}});
+  }
+  template <typename C, typename F, typename G>
+  static void Add(std::string name, bool indexed, F set, G fill) {
+    Insert({std::move(name), indexed,
+            [](const engine::Component& component) { return dynamic_cast<const C*>(&component) != nullptr; },
+            [set](engine::Component& component, std::optional<std::size_t> index, const std::any& value) {
+              return set(static_cast<C&>(component), index, value);
+            },
+            [fill](engine::Component& component, const std::vector<bool>& positions, const std::any& value) {
+              return fill(static_cast<C&>(component), positions, value);
             }});
   }
 

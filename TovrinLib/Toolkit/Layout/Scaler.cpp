@@ -1,6 +1,7 @@
 #include "TovrinLib/Toolkit/Layout/Scaler.h"
 
 #include "TovrinLib/Core/Layout/Stretch.h"
+#include "TovrinLib/Core/ResourcesHelpers/Deprecated/GraphicCoefficient.h"
 #include "engine/Scene.h"
 
 namespace tovrin {
@@ -35,6 +36,7 @@ engine::Vector3 Scaler::ScaledSize() const {
 }
 
 void Scaler::Scale() {
+  if (GraphicCoefficient <= 0.0f) GraphicCoefficient = tovrin::GraphicCoefficient::GetCoefficient();
   _scaledForScreen = ScreenSize();
   Stretch::SetScreenSize(_scaledForScreen);
   Object().SetLocalScale(ScaledSize());

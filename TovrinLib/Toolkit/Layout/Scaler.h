@@ -21,8 +21,9 @@ class Scaler : public engine::Component {
   bool IsUniform = true;
   engine::Vector2 SourceSize{2048.0f, 1536.0f};
   engine::Vector2 WorkareaSize{2048.0f, 1536.0f};
-  // The pictures' global scale of the scaling rules; 1 until a scene sets it.
-  float GraphicCoefficient = 1.0f;
+  // The pictures' global scale; 0 until the scaler first scales, when it is
+  // read from the scaling rules unless a scene set it.
+  float GraphicCoefficient = 0.0f;
 
   void Scale();
   engine::Vector3 ScaledSize() const;

@@ -33,4 +33,13 @@ std::string ResourcesLoaderBase::WithoutExtension(std::string_view path) {
   return std::string(path.substr(0, dot));
 }
 
+std::vector<std::shared_ptr<engine::Texture>> ResourcesLoaderBase::LoadTextures(const std::vector<std::string>& paths) {
+  std::vector<std::shared_ptr<engine::Texture>> textures;
+  textures.reserve(paths.size());
+  for (const std::string& path : paths) textures.push_back(Load<engine::Texture>(path));
+  return textures;
+}
+
+void ResourcesLoaderBase::ReleaseTexture(std::string_view, std::shared_ptr<engine::Texture> texture) { Unload(texture); }
+
 }  // namespace tovrin

@@ -56,6 +56,13 @@ class ResourcesLoaderBase {
     UnloadAsset(std::const_pointer_cast<void>(std::static_pointer_cast<const void>(asset)),
                 KindOf<std::remove_const_t<T>>());
   }
+  // The textures of several pictures at once, in the order asked (null for
+  // one that is missing); loaders that can decode side by side do.
+  virtual std::vector<std::shared_ptr<engine::Texture>> LoadTextures(const std::vector<std::string>& paths);
+  // Hands back a texture loaded for `path`, the caller's last hold on it: it
+  // goes when nothing else holds it any more.
+  virtual void ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture);
+
   // Objects and components are destroyed, by the loaders that unload them.
   virtual void Unload(engine::SceneObject& object);
   virtual void Unload(engine::Component& component);

@@ -76,6 +76,14 @@ std::shared_ptr<void> ResourcesLoaderBytes::LoadAsset(std::string_view path, Ass
   return LoadTexture(PictureKey(path));
 }
 
+std::vector<std::shared_ptr<engine::Texture>> ResourcesLoaderBytes::LoadTextures(const std::vector<std::string>& paths) {
+  return _default.LoadTextures(paths);
+}
+
+void ResourcesLoaderBytes::ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) {
+  _default.ReleaseTexture(path, std::move(texture));
+}
+
 std::shared_ptr<engine::TextAsset> ResourcesLoaderBytes::FindDescription(const std::string& path) const {
   engine::Resources* resources = SceneResources();
   if (!resources) return nullptr;

@@ -37,6 +37,11 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
   std::vector<engine::Sprite> ExtractSprites(std::string_view path,
                                              const std::shared_ptr<engine::Texture>& texture) override;
   void SetNavigationController(NavigationControllerBase* navigationController) override {}
+  // A page's pictures, asked for together, are the same files decoded side by
+  // side by the resource cache, which also knows when another page still
+  // shows one; they are not counted here.
+  std::vector<std::shared_ptr<engine::Texture>> LoadTextures(const std::vector<std::string>& paths) override;
+  void ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) override;
 
   // The wrap mode the picture's description asked for (the engine's textures
   // clamp; the setting is kept for whoever tiles).

@@ -39,6 +39,19 @@ std::shared_ptr<void> ResourcesLoaderDefault::LoadAsset(std::string_view path, A
   return nullptr;
 }
 
+std::vector<std::shared_ptr<engine::Texture>> ResourcesLoaderDefault::LoadTextures(const std::vector<std::string>& paths) {
+  engine::Resources* resources = SceneResources();
+  engine::Renderer* renderer = resources ? SceneRenderer() : nullptr;
+  if (!renderer) return std::vector<std::shared_ptr<engine::Texture>>(paths.size());
+  return resources->LoadTextures(paths, *renderer);
+}
+
+void ResourcesLoaderDefault::ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) {
+  // The caller's hold goes first, so that only others' holds keep the picture.
+  texture.reset();
+  if (engine::Resources* resources = SceneResources()) resources->UnloadTextureIfUnheld(path);
+}
+
 void ResourcesLoaderDefault::UnloadAsset(const std::shared_ptr<void>& asset, AssetKind kind) {
   if (engine::Resources* resources = SceneResources()) resources->Unload(asset);
 }

@@ -18,6 +18,10 @@ class ResourcesLoaderDefault : public ResourcesLoaderBase {
   std::vector<engine::Sprite> ExtractSprites(std::string_view path,
                                              const std::shared_ptr<engine::Texture>& texture) override;
   void SetNavigationController(NavigationControllerBase* navigationController) override {}
+  // Decoded side by side, at the resources' picture detail.
+  std::vector<std::shared_ptr<engine::Texture>> LoadTextures(const std::vector<std::string>& paths) override;
+  // The cached picture stays while anything (another page) still holds it.
+  void ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) override;
 
   // Hands the library's sprite-sheet reader to the engine's resource folder.
   static void InstallSpriteSheetReader(engine::Resources& resources);
