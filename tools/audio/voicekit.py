@@ -218,6 +218,12 @@ def speech_edge(x, t_from, t_to, leading):
     return nearest_zero_crossing(x, min(max(i, 0), len(x) - 1), int(0.003 * RATE))
 
 
+# How far from a word boundary a cut may move: out into the next word only a
+# little (its sounds must not leak in), further into the word's own edge.
+OUTWARD_S = 0.005
+INWARD_S = 0.030
+
+
 def fade(x, n_in, n_out):
     """Raised-cosine ramps over the first N_IN and last N_OUT samples."""
     y = x.copy()
@@ -229,10 +235,17 @@ def fade(x, n_in, n_out):
 
 
 def cut(x, words, span):
-    """The samples of words SPAN = (first, last) of WORDS, [(name, start, end)]
-    in seconds with pauses as ("pau", start, end); SPAN None is the whole line.
-    A side next to a pause is trimmed where the sound dies away; a side inside
-    connected speech is cut at the quietest point near the word boundary."""
+    """The samples of words SPAN = (first, last) of WORDS, [(name, start,
+    end, end of its first sound, start of its last)] in seconds, pauses
+    named "pau"; SPAN None is the whole line. A side next to a pause is
+    trimmed where the sound dies away; a side inside connected speech is cut
+    at the quietest point near the word boundary: a little way out, further
+    into the word's own edge sound (the hold of a "t", the hiss of an "s"),
+    never past half of it."""
+
+    def inward(edge_sound):
+        return max(0.0, min(INWARD_S, edge_sound / 2))
+
     if span is None:
         start = speech_edge(x, 0, len(x) / RATE, True)
         end = speech_edge(x, 0, len(x) / RATE, False)
@@ -242,12 +255,12 @@ def cut(x, words, span):
         if first == 0 or words[first - 1][0] == "pau":
             start = speech_edge(x, words[first - 1][1] if first else 0, t1, True)
         else:
-            start = quiet_point(x, t0, 0.010, 0.010)
+            start = quiet_point(x, t0, OUTWARD_S, inward(words[first][3] - t0))
         if last == len(words) - 1 or words[last + 1][0] == "pau":
             stop = words[last + 1][2] if last + 1 < len(words) else len(x) / RATE
             end = speech_edge(x, t0, stop, False)
         else:
-            end = quiet_point(x, t1, 0.010, 0.015)
+            end = quiet_point(x, t1, inward(t1 - words[last][4]), OUTWARD_S)
     clip = x[start:end]
     clip = fade(clip, min(len(clip) // 4, int(FADE_IN_S * RATE)), min(len(clip) // 4, int(FADE_OUT_S * RATE)))
     return clip
@@ -256,11 +269,19 @@ def cut(x, words, span):
 # --- speaking ----------------------------------------------------------------
 
 VOICE = "voice_cmu_us_slt_arctic_hts"
-# The synthesiser's own pace (below 1 is slower), and a resampling speed-up
-# that raises the pitch a little towards a small, bright voice; together about
-# 2.5 words a second in a spoken time.
-HTS_RATE = 0.85
+# The synthesiser's pace (below 1 is slower than its own). Time words come
+# from the ends of short phrases, which it lengthens; at this pace a spoken
+# time runs at about 2.5 words a second. Opening phrases and the mouse's lines
+# run slower than the voice's own pace, nearer to that.
+TIME_RATE = 0.95
+LINE_RATE = 0.80
+# A resampling speed-up raises the pitch (and the pace) together. A raised
+# voice was measured much harder for the recogniser to follow, so none.
 SPEED = 1.0
+
+
+def rate_for(path):
+    return TIME_RATE if path.startswith("questions/") and not path.startswith("questions/command_") else LINE_RATE
 
 
 def parse_carrier(carrier):
@@ -288,15 +309,18 @@ SPEAK_SCHEME = r"""
 (set! hts_engine_params (append hts_engine_params (list (list "-r" %(rate)s))))
 (set! utt (utt.synth (Utterance Text "%(text)s")))
 (utt.save.wave utt "%(wav)s" 'riff)
-(mapcar (lambda (w) (format t "%%s\t%%f\t%%f\n" (item.name w)
+(mapcar (lambda (w) (format t "%%s\t%%f\t%%f\t%%f\t%%f\n" (item.name w)
   (item.feat w "R:SylStructure.daughter1.daughter1.segment_start")
-  (item.feat w "R:SylStructure.daughtern.daughtern.end"))) (utt.relation.items utt 'Word))
+  (item.feat w "R:SylStructure.daughtern.daughtern.end")
+  (item.feat w "R:SylStructure.daughter1.daughter1.end")
+  (item.feat w "R:SylStructure.daughtern.daughtern.segment_start"))) (utt.relation.items utt 'Word))
 (mapcar (lambda (s) (if (string-equal (item.name s) "pau")
-  (format t "pau\t%%f\t%%f\n" (item.feat s "segment_start") (item.feat s "end")))) (utt.relation.items utt 'Segment))
+  (format t "pau\t%%f\t%%f\t%%f\t%%f\n" (item.feat s "segment_start") (item.feat s "end")
+    (item.feat s "end") (item.feat s "segment_start")))) (utt.relation.items utt 'Segment))
 """
 
 
-def synthesise(text, work):
+def synthesise(text, work, rate=LINE_RATE):
     """Speaks TEXT; returns the samples (sped up, high-passed) and the
     timeline [(word or 'pau', start, end)] in seconds of those samples."""
     if any(c in text for c in '"\\'):
@@ -304,14 +328,14 @@ def synthesise(text, work):
     wav = os.path.join(work, "raw.wav")
     scm = os.path.join(work, "speak.scm")
     with open(scm, "w") as f:
-        f.write(SPEAK_SCHEME % {"voice": VOICE, "rate": HTS_RATE, "text": text, "wav": wav})
+        f.write(SPEAK_SCHEME % {"voice": VOICE, "rate": rate, "text": text, "wav": wav})
     out = subprocess.run(["festival", "-b", scm], check=True, stdout=subprocess.PIPE,
                          stderr=subprocess.PIPE, text=True).stdout
     timeline = []
     for line in out.splitlines():
         parts = line.split("\t")
-        if len(parts) == 3:
-            timeline.append((parts[0].lower(), float(parts[1]) / SPEED, float(parts[2]) / SPEED))
+        if len(parts) == 5:
+            timeline.append((parts[0].lower(),) + tuple(float(p) / SPEED for p in parts[1:]))
     timeline.sort(key=lambda item: (item[1], item[2]))
     # A 40 Hz high-pass takes out the rumble that no small speaker plays and
     # that would otherwise thump at a cut.
@@ -319,7 +343,7 @@ def synthesise(text, work):
     return x, timeline
 
 
-def speak(text, carrier, work):
+def speak(path, text, carrier, work):
     """The clip for one line of the script, at the target loudness: the whole
     TEXT, or TEXT cut out of CARRIER."""
     if carrier:
@@ -329,7 +353,7 @@ def speak(text, carrier, work):
             raise ValueError("carrier span %s is not the text %r" % (inside, text))
     else:
         sentence, names, span = text, None, None
-    x, timeline = synthesise(sentence, work)
+    x, timeline = synthesise(sentence, work, rate_for(path))
     words = [item for item in timeline if item[0] != "pau"]
     if names is not None and [w[0] for w in words] != names:
         raise ValueError("the synthesiser split %r as %s" % (sentence, [w[0] for w in words]))
@@ -347,9 +371,9 @@ def speak(text, carrier, work):
 
 
 def main_speak(args):
-    """speak TEXT CARRIER WORKDIR OUT.f32 (CARRIER may be empty)"""
-    text, carrier, work, out = args
-    write_raw(out, speak(text, carrier, work))
+    """speak PATH TEXT CARRIER WORKDIR OUT.f32 (CARRIER may be empty)"""
+    path, text, carrier, work, out = args
+    write_raw(out, speak(path, text, carrier, work))
 
 
 def main_level(args):
@@ -472,6 +496,35 @@ def is_click(a, b):
     return here > CLICK_FLOOR_DB and here > around + CLICK_OVER_AROUND_DB
 
 
+def pitch_track(x, frame_s=0.03, hop_s=0.005, low=110.0, high=420.0):
+    """F0 in Hz of each hop (0 where unvoiced): the autocorrelation peak of a
+    frame, taken where it holds at least 60 % of the frame's energy."""
+    n, hop = int(frame_s * RATE), int(hop_s * RATE)
+    lo, hi = int(RATE / high), int(RATE / low)
+    out = []
+    for i in range(0, max(0, len(x) - n), hop):
+        f = x[i: i + n] - x[i: i + n].mean()
+        energy = float((f * f).sum())
+        if energy / n < 10 ** (-40 / 10):
+            out.append(0.0)
+            continue
+        ac = np.correlate(f, f, "full")[n - 1: n - 1 + hi + 1]
+        k = lo + int(np.argmax(ac[lo: hi + 1]))
+        out.append(RATE / k if ac[k] > 0.6 * energy else 0.0)
+    return np.array(out)
+
+
+def pitch_jump(a, b, reach_s=0.06):
+    """Semitones from the last voiced pitch of A's end to the first of B's
+    start (within REACH_S), or None where either side has no voiced sound."""
+    n = int(reach_s * RATE)
+    ta = [f for f in pitch_track(a[-n:]) if f > 0]
+    tb = [f for f in pitch_track(b[:n]) if f > 0]
+    if not ta or not tb:
+        return None
+    return 12 * math.log2(tb[0] / ta[-1])
+
+
 def main_check(args):
     """check SOUNDS_DIR: loudness of every clip, clicks at every join the game
     can make, effects under the voice. Prints a table; exits 1 on a fault."""
@@ -517,6 +570,12 @@ def main_check(args):
             # Without the opening, whose level is held on its own.
             loud.append((loudness(np.concatenate([clips[n] for n in names[1:]])), names[1:]))
     clicks = [(a, b) for a, b in sorted(pairs) if is_click(clips[a], clips[b])]
+    # Reported, not judged: how far the pitch moves across voiced joins.
+    jumps = sorted(((abs(j), a, b) for a, b in sorted(pairs)
+                    for j in [pitch_jump(clips[a], clips[b])] if j is not None), reverse=True)
+    if jumps:
+        print("pitch across %d voiced joins: median %.1f semitones, largest %.1f (%s | %s)"
+              % (len(jumps), float(np.median([j[0] for j in jumps])), jumps[0][0], jumps[0][1], jumps[0][2]))
     # Every clip also starts out of silence and ends into it (the pause after
     # the first clip, the end of a question).
     quiet = np.zeros(int(0.02 * RATE))
