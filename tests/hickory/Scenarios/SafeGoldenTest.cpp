@@ -57,8 +57,12 @@ TEST_F(SafeGolden, AnOpenSafeWithItsCoin) {
   ASSERT_TRUE(player.PlayTask());
   ASSERT_TRUE(player.WaitForCoin());
   ASSERT_TRUE(player.WaitForCoinDemonstration());
+  // The mouse's idling is drawn at random and ticks every few seconds, so
+  // how long its lines last decides whether it shows: stopped, and a swing
+  // it had begun left to end.
+  player.Page().Mouse->StopRegularAnimations();
   ASSERT_TRUE(Quiet(game, player.Page()));
-  game.Frame();
+  game.Seconds(2.0);
   EXPECT_TRUE(MatchesGolden(game.Screenshot(), "safe_open_coin"));
 }
 
