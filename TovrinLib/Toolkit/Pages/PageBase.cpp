@@ -11,12 +11,22 @@ namespace tovrin {
 
 void PageBase::OnCreate() {
   // Cut to the screen, so that during a slide each page ends at the screen's edge.
-  if (auto* panel = Object().GetComponent<toolkit::Panel>()) {
-    const engine::Platform& platform = Scene().Platform();
-    panel->SetClipping(toolkit::Panel::Clipping::Clip);
-    panel->SetClipRegion({0.0f, 0.0f, static_cast<float>(platform.ScreenWidth()),
-                          static_cast<float>(platform.ScreenHeight())});
-  }
+  if (auto* panel = Object().GetComponent<toolkit::Panel>()) panel->SetClipping(toolkit::Panel::Clipping::Clip);
+  ClipToScreen();
+}
+
+void PageBase::OnUpdate() {
+  NavigationControl::OnUpdate();
+  ClipToScreen();
+}
+
+void PageBase::ClipToScreen() {
+  auto* panel = Object().GetComponent<toolkit::Panel>();
+  if (!panel || !panel->IsClipping()) return;
+  const engine::Platform& platform = Scene().Platform();
+  const engine::Vector4 screen{0.0f, 0.0f, static_cast<float>(platform.ScreenWidth()),
+                               static_cast<float>(platform.ScreenHeight())};
+  if (panel->ClipRegion() != screen) panel->SetClipRegion(screen);
 }
 
 void PageBase::OnNavigatedToCompleted() {

@@ -7,7 +7,8 @@
 namespace tovrin {
 
 // What every page of the game derives from: a NavigationControl that clips
-// itself to the screen, has its widgets rebuilt once it is fully shown, and
+// itself to the screen (as it is now: a window may be resized, a phone
+// turned), has its widgets rebuilt once it is fully shown, and
 // lets the device back key move the way the page's own back button does.
 class PageBase : public NavigationControl {
  public:
@@ -17,7 +18,11 @@ class PageBase : public NavigationControl {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
   void GoBackByKey() override;
+
+ private:
+  void ClipToScreen();
 };
 
 }  // namespace tovrin
