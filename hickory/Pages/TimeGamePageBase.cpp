@@ -14,6 +14,7 @@
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "TovrinLib/Toolkit/Layout/Scaler.h"
 #include "engine/Bind.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -95,11 +96,49 @@ engine::Duration TimeGamePageBase::PlayVoice(const std::string& clip) {
 }
 
 void TimeGamePageBase::ScaleLayout(float scale) {
-  if (GameLayout) GameLayout->SetLocalScale({scale, scale, 0.0f});
+  _layoutScale = scale;
+  if (_layoutBaseScale <= 0.0f) _layoutBaseScale = DefaultScale > 0.0f ? DefaultScale : scale;
+  ApplyLayout();
 }
 
 void TimeGamePageBase::MoveLayout(engine::Vector3 position) {
-  if (GameLayout) GameLayout->SetLocalPosition(position);
+  _layoutPosition = position;
+  ApplyLayout();
+}
+
+void TimeGamePageBase::ApplyLayout() {
+  if (!GameLayout || _layoutBaseScale <= 0.0f || _layoutScale <= 0.0f) return;
+  // Every zoom value is proportional to the fit scale, so a screen that
+  // changed (a resized window, a turned phone) keeps the zoom, mid-way too.
+  const float ratio = DefaultScale > 0.0f ? DefaultScale / _layoutBaseScale : 1.0f;
+  const float scale = _layoutScale * ratio;
+  const engine::Vector3 position = _gameLayoutLocalPosition + (_layoutPosition - _gameLayoutLocalPosition) * ratio;
+  if (GameLayout->LocalScale() != engine::Vector3{scale, scale, 0.0f}) GameLayout->SetLocalScale({scale, scale, 0.0f});
+  if (GameLayout->LocalPosition() != position) GameLayout->SetLocalPosition(position);
+}
+
+void TimeGamePageBase::FollowScreenSize() {
+  if (!GameLayout || DefaultScale <= 0.0f) return;
+  if (const auto* fit = GameLayout->GetComponent<tovrin::Scaler>()) {
+    const float fitted = fit->ScaledSize().x;
+    if (fitted > 0.0f && fitted != DefaultScale) {
+      DefaultScale = fitted;
+      _layoutFollowsScreenFrames = kLayoutFollowFrames;
+    }
+  }
+  // The layout's scaler puts the plain fit on it in the frame it sees the
+  // new screen, before or after this step; the page's zoom wins on the next.
+  // Between screen changes the page leaves the layout to whoever moves it
+  // (a room's own zoom on another part of it).
+  if (_layoutFollowsScreenFrames > 0) {
+    --_layoutFollowsScreenFrames;
+    ApplyLayout();
+  }
+}
+
+void TimeGamePageBase::OnUpdate() {
+  tovrin::PageBase::OnUpdate();
+  FollowScreenSize();
 }
 
 void TimeGamePageBase::ShowBigClock(bool big) {
@@ -158,6 +197,8 @@ void TimeGamePageBase::OnNavigatedTo(const std::any& arg) {
     _layoutPositionSaved = true;
   }
   if (DefaultScale > 0.0f) {
+    FollowScreenSize();
+    _layoutBaseScale = DefaultScale;
     ScaleLayout(DefaultScale);
     MoveLayout(_gameLayoutLocalPosition);
   }
@@ -194,6 +235,7 @@ void TimeGamePageBase::OnNavigatedToCompleted() {
 }
 
 void TimeGamePageBase::OnNavigatedFrom() {
+  _layoutBaseScale = DefaultScale;
   ScaleLayout(DefaultScale);
   MoveLayout(_gameLayoutLocalPosition);
 
@@ -577,6 +619,7 @@ void TimeGamePageBase::ZoomIn() {
   storyboard.Children.clear();
 
   hickory::Clock* clock = Clock ? Clock.Get() : ActivClock.Get();
+  _layoutBaseScale = DefaultScale;
   const float zoomCoeff = clock ? clock->ZoomCoeff : 1.0f;
   const engine::Vector2 zoomCenter = clock ? clock->ZoomCenter : engine::Vector2{};
   const engine::Vector3 c = clock ? clock->Object().LocalPosition() : engine::Vector3{};
@@ -624,6 +667,9 @@ void TimeGamePageBase::OnZoomInCompleted() {
 void TimeGamePageBase::ZoomOut() {
   tovrin::Storyboard& storyboard = _zoomOutAnimation.Replace(Object());
   storyboard.Children.clear();
+  // From where the layout is now, at the screen's fit now.
+  FollowScreenSize();
+  _layoutBaseScale = DefaultScale;
 
   auto scale = std::make_shared<tovrin::DoubleAnimation>();
   scale->Duration = kZoomDuration;

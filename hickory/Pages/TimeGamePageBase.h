@@ -197,6 +197,7 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
   // A one-shot timer in `slot` on the page's object that calls `tick` while
   // this page exists, begun; it goes when the page is hidden.
@@ -215,8 +216,14 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   void OnZoomInCompleted();
   void OnItemPressed(engine::SceneObject& go, bool state);
   void SubscribeItem();
+  // The room's scale and position as the page asks for them, at the fit
+  // scale of the screen they were worked out for; ApplyLayout puts them on
+  // GameLayout at the fit scale of the screen as it is now.
   void ScaleLayout(float scale);
   void MoveLayout(engine::Vector3 position);
+  void ApplyLayout();
+  // The fit of GameLayout's scaler follows the screen; the zoom is the page's.
+  void FollowScreenSize();
   engine::Duration PlayVoice(const std::string& clip);
   // The point on the face that a screen position lands on, if it is on the face.
   std::optional<engine::Vector3> FacePoint(const tovrin::Pointer& pointer, const engine::Camera* camera) const;
@@ -238,6 +245,12 @@ class TimeGamePageBase : public tovrin::PageBase, public tovrin::IModule {
   };
   std::vector<ItemHandlers> _subscribedItems;
   engine::Vector3 _gameLayoutLocalPosition;
+  float _layoutScale = 0.0f;
+  engine::Vector3 _layoutPosition;
+  // DefaultScale when the values above were worked out; 0 until they are.
+  float _layoutBaseScale = 0.0f;
+  static constexpr int kLayoutFollowFrames = 2;
+  int _layoutFollowsScreenFrames = 0;
   tovrin::TimerSlot _pantryNavigateDelay;
   tovrin::TimerSlot _firstIntroTimer;
   engine::Ref<HandHint> _hintHint;
