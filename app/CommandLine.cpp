@@ -54,6 +54,7 @@ std::string Usage() {
          "  --no-splash         skip the splash screen\n"
          "  --renderer KIND     draw with: auto (the GPU where there is a real one,\n"
          "                      else the software renderer), gpu, software\n"
+         "  --verbose           log debug lines too (each clip as it plays)\n"
          "  --demo NAME         open a demo scene (clock, pages, popups, progress, settings, strip)\n"
          "  --language NAME     play as if the device spoke NAME (English, German, ...)\n"
          "  --say H:MM --kind K speak a composed question and exit\n";
@@ -84,6 +85,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.fullscreen = false;
     } else if (arg == "--no-splash") {
       options.noSplash = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--renderer") {
       if (!value(text) || !ParseRenderer(text, options.renderer)) {
         return fail("--renderer needs auto, gpu or software");

@@ -29,6 +29,7 @@ struct CommandLine {
   std::string page;
   bool noSplash = false;
   engine::RendererChoice renderer = engine::RendererChoice::Automatic;
+  bool verbose = false;
   std::string say;
   int sayKind = 0;
 };

@@ -95,6 +95,7 @@ int Run(const CommandLine& options) {
     return 0;
   }
 
+  if (options.verbose) engine::Log::SetEchoLevel(engine::LogLevel::Debug);
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   if (!options.say.empty()) return Say(options);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -65,6 +66,10 @@ void AudioSource::StartAt(double startTime) {
   const double offset = _startPosition;
   _startPosition = 0.0;
   if (!device) return;
+  const double delay = startTime - Scene().Time().UnscaledNow();
+  char when[32] = "";
+  if (delay > 0.0) std::snprintf(when, sizeof when, " in %.3f s", delay);
+  Log::Debug("Playing " + _clip->Name() + when + (_loop ? ", looped" : ""));
   device->Play(_channel, _clip, startTime, offset, _loop, _volume);
 }
 

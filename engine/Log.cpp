@@ -14,6 +14,7 @@ struct LogState {
   Log::SinkId nextId = 1;
   Log::ClockSource clock;
   bool echo = true;
+  LogLevel echoLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -51,18 +52,21 @@ std::string Log::Excerpt(std::string_view value, std::size_t maxBytes) {
   return text;
 }
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
+  const bool echo = state.echo && level >= state.echoLevel;
+  if (!echo && state.sinks.empty()) return;
   // One runaway value must not flood the log or its readers.
   LogLine line{level, 0.0, 0, std::string(text.substr(0, CutPoint(text, MaxLineBytes)))};
   if (line.text.size() < text.size()) line.text += LengthNote(text.size());
   if (state.clock) state.clock(line.time, line.frame);
 
-  if (state.echo) {
+  if (echo) {
     const std::string formatted = Format(line);
     std::fprintf(stderr, "%s\n", formatted.c_str());
   }
@@ -90,8 +94,11 @@ void Log::SetClock(ClockSource clock) { State().clock = std::move(clock); }
 
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 
+void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";

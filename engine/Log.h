@@ -8,7 +8,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines follow a session step by step (each clip that plays); they
+// reach the sinks, and stderr only when asked for (SetEchoLevel).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level = LogLevel::Info;
@@ -17,13 +19,14 @@ struct LogLine {
   std::string text;
 };
 
-// The engine's log: every line goes to stderr (unless muted) and to each
-// registered sink. Sinks let tests read what the game said.
+// The engine's log: every line goes to stderr (unless muted, or below the
+// echo level) and to each registered sink. Sinks let tests read what the game said.
 class Log {
  public:
   using Sink = std::function<void(const LogLine&)>;
   using SinkId = std::uint64_t;
 
+  static void Debug(std::string_view text);
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
@@ -46,6 +49,8 @@ class Log {
   static void SetClock(ClockSource clock);
 
   static void SetEchoToStderr(bool echo);
+  // The lowest level written to stderr: Info unless told otherwise.
+  static void SetEchoLevel(LogLevel level);
 
   static std::string Format(const LogLine& line);
   static std::string_view LevelName(LogLevel level);

@@ -9,7 +9,8 @@ using hickory::app::ParseCommandLine;
 TEST(CommandLine, ParsesEveryOption) {
   const auto result = ParseCommandLine({"--headless", "--frames", "300", "--seed", "7", "--size", "1024x768",
                                         "--data-dir", "/tmp/d", "--fullscreen", "--screenshot", "s.png",
-                                        "--no-splash", "--page", "Kitchen", "--say", "12:30", "--kind", "2"});
+                                        "--no-splash", "--page", "Kitchen", "--say", "12:30", "--kind", "2",
+                                        "--verbose"});
   ASSERT_TRUE(result.options) << result.error;
   const auto& o = *result.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +25,7 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(o.page, "Kitchen");
   EXPECT_EQ(o.say, "12:30");
   EXPECT_EQ(o.sayKind, 2);
+  EXPECT_TRUE(o.verbose);
 }
 
 TEST(CommandLine, TheRendererIsChosenByTheDisplayUnlessNamed) {

@@ -17,6 +17,19 @@ TEST(Log, SinksReceiveLinesWithLevel) {
   EXPECT_EQ(capture.Count(engine::LogLevel::Info), 1u);
 }
 
+TEST(Log, DebugLinesReachTheSinksButStderrOnlyWhenAskedFor) {
+  engine::LogCapture capture;
+  testing::internal::CaptureStderr();
+  engine::Log::Debug("step by step");
+  engine::Log::SetEchoLevel(engine::LogLevel::Debug);
+  engine::Log::Debug("now shown");
+  engine::Log::SetEchoLevel(engine::LogLevel::Info);
+  const std::string echoed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(capture.Count(engine::LogLevel::Debug), 2u);
+  EXPECT_EQ(echoed.find("step by step"), std::string::npos);
+  EXPECT_NE(echoed.find("debug: now shown"), std::string::npos);
+}
+
 TEST(Log, ClockStampsTimeAndFrame) {
   engine::LogCapture capture;
   engine::Log::SetClock([](double& time, std::uint64_t& frame) {

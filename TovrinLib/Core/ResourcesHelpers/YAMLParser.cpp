@@ -165,7 +165,8 @@ std::optional<std::vector<SpriteInfo>> YAMLParser::ParseSpritesRect(std::string_
         stopAtBadValue(spritesSize, value, "a number");
         return sprites;
       }
-      engine::Log::Info("YAMLParser: sprite pixels per unit " + std::string(value));
+      // Said of every sprite of every sheet: a debug line, or start-up would say it hundreds of times.
+      engine::Log::Debug("YAMLParser: sprite pixels per unit " + std::string(value));
       current.Size = *size;
       continue;
     }

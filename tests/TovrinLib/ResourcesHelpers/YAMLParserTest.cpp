@@ -67,7 +67,7 @@ TEST(YAMLParser, ReadsEverySpriteOfADescription) {
   EXPECT_EQ(YAMLParser::ParseWrapMode(DoorSheet), TextureWrapMode::Clamp);
   EXPECT_EQ(YAMLParser::ParseSpriteSize(DoorSheet), 200.0f);
 
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "50.5"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "50.5"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/KeyValueStore.h"
 #include "tests/support/GameHarness.h"
@@ -48,6 +50,18 @@ TEST(GameStart, ProgressSurvivesARestartOnTheSameFolder) {
     second.Frames(3);
     EXPECT_EQ(second.Store().GetInt("LaunchCountValue"), 2);
   }
+}
+
+// A session can be followed in the log: each fact said once, each clip as it plays.
+TEST(GameStart, TheLogSaysEachFactOfTheStartOnceAndEachClipAsItPlays) {
+  GameHarness game;
+  game.Seconds(3.0);
+  std::map<std::string, int> said;
+  for (const engine::LogLine& line : game.Log().Lines()) {
+    if (line.level != engine::LogLevel::Debug) ++said[line.text];
+  }
+  for (const auto& [text, times] : said) EXPECT_EQ(times, 1) << text;
+  EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Debug, "Playing BackgroundMusic"));
 }
 
 }  // namespace
