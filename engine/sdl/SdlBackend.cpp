@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <thread>
@@ -96,6 +97,8 @@ bool SdlBackend::Open(Scene& scene, const BackendOptions& options) {
     return false;
   }
 
+  // The game is laid out for landscape screens: a phone keeps it so, turned either way.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   _windowedWidth = std::max(options.width, 1);
@@ -412,7 +415,11 @@ void SdlBackend::EndFrame(Scene& scene) {
     if (renderer) renderer->ForgetShownFrame();
   } else if (renderer && renderer->FrameChanged() && ShowFrame()) {
     renderer->MarkFrameShown();
-    ++_framesShown;
+    if (_framesShown++ == 0) {
+      char line[64];
+      std::snprintf(line, sizeof line, "First frame shown %.3f s after the scene began", scene.Time().WallClock());
+      Log::Info(line);
+    }
   }
   WaitForNextFrame(scene.Platform().TargetFrameRate());
 }

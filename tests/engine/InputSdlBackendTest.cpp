@@ -119,6 +119,7 @@ class InputSdlBackendTest : public ::testing::Test {
 TEST_F(InputSdlBackendTest, OpensAWindowCalledHickoryWithTheServices) {
   EXPECT_STREQ(SDL_GetWindowTitle(backend.Window()), "Hickory");
   EXPECT_TRUE(SDL_GetWindowFlags(backend.Window()) & SDL_WINDOW_RESIZABLE);
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeLeft LandscapeRight") << "phones keep it landscape";
   EXPECT_EQ(scene.Platform().ScreenWidth(), 400);
   EXPECT_EQ(scene.Platform().ScreenHeight(), 300);
   EXPECT_NE(scene.Service<engine::Renderer>(), nullptr);
