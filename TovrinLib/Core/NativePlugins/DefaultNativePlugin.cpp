@@ -1,9 +1,9 @@
 #include "TovrinLib/Core/NativePlugins/DefaultNativePlugin.h"
 
-#include <stdexcept>
-
 namespace tovrin {
 
-std::int32_t DefaultNativePlugin::FreeSpace() { throw std::logic_error("DefaultNativePlugin.FreeSpace is not implemented"); }
+// No device to measure: the answer the phone's plugin gives when it cannot
+// tell, so that a caller checking for room never has the game thrown out.
+std::int32_t DefaultNativePlugin::FreeSpace() { return 0; }
 
 }  // namespace tovrin

@@ -19,7 +19,7 @@ class DefaultNativePlugin : public INativePlugin {
   bool IsAppInstalled(const std::string&) override { return false; }
   std::string Country() override { return "US"; }
   std::string Language() override { return "en"; }
-  // There is no honest figure to give without a device.
+  // 0: there is no honest figure to give without a device.
   std::int32_t FreeSpace() override;
 };
 

@@ -13,7 +13,8 @@ class NativePluginFactory {
   INativePlugin& GetNativePlugin();
 
  private:
-  // The desktop has no phone side: its plugin logs each call instead.
+  // The phone gets the plugin that calls its activity; the desktop has no
+  // phone side, and its plugin logs each call instead.
   static std::unique_ptr<INativePlugin> SelectRuntimePlatform();
 
   std::unique_ptr<INativePlugin> _curentNativePlugin;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "TovrinLib/Core/NativePlugins/DefaultNativePlugin.h"
@@ -50,7 +49,7 @@ TEST(EditorNativePluginTest, EveryCallLeavesItsLineAndTheDefaultAnswer) {
   }
 }
 
-TEST(DefaultNativePluginTest, AnswersQuietlyAndHasNoFreeSpaceFigure) {
+TEST(DefaultNativePluginTest, AnswersQuietlyAndGivesNoFreeSpace) {
   tovrin::DefaultNativePlugin plugin;
   engine::LogCapture log;
   plugin.RateThisApp();
@@ -60,7 +59,7 @@ TEST(DefaultNativePluginTest, AnswersQuietlyAndHasNoFreeSpaceFigure) {
   EXPECT_EQ(plugin.CountInstalledApps({"a"}), 0);
   EXPECT_FALSE(plugin.IsAppInstalled("a"));
   EXPECT_TRUE(log.Lines().empty());
-  EXPECT_THROW(plugin.FreeSpace(), std::logic_error);
+  EXPECT_EQ(plugin.FreeSpace(), 0);
 }
 
 }  // namespace
