@@ -1,5 +1,7 @@
 #include "hickory/Application.h"
 
+#include "TovrinLib/Core/Promotions/NewsHelper.h"
+#include "TovrinLib/Core/Promotions/NotificationBase.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -12,7 +14,10 @@ namespace hickory {
 OptionsProvider* Application::AppOptions = nullptr;
 hickory::MediaPlayer* Application::AppMediaPlayer = nullptr;
 
-void Application::StartRun() { TimeGamePageBase::NeedHeloIntro = true; }
+void Application::StartRun() {
+  TimeGamePageBase::NeedHeloIntro = true;
+  tovrin::NewsHelper::Instance()->Reset();
+}
 
 Application::Application() = default;
 Application::~Application() = default;
@@ -30,6 +35,7 @@ void Application::OnCreate() {
   _options = std::make_unique<OptionsProvider>(*store);
   AppOptions = _options.get();
   Options = _options.get();
+  tovrin::NotificationBase::Options = _options.get();
 
   EntryPointBase::OnCreate();
 
@@ -44,6 +50,7 @@ void Application::OnDestroy() {
   if (Current == this) {
     AppOptions = nullptr;
     AppMediaPlayer = nullptr;
+    tovrin::NotificationBase::Options = nullptr;
   }
   ApplicationBase::OnDestroy();
 }

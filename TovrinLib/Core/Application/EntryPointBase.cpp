@@ -4,6 +4,7 @@
 #include "TovrinLib/Core/LocalStorage/OptionsProviderBase.h"
 #include "TovrinLib/Core/Pages/NavigationControl.h"
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "TovrinLib/Core/Promotions/NewsHelper.h"
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderFactory.h"
 #include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
@@ -46,7 +47,11 @@ void EntryPointBase::OnCreate() {
 
   if (ShowSplashScreen) CreateSplashScreen();
 
+  InitAppNotifyManager = std::make_unique<NotifyManager>();
+  PromoNotifyManager = std::make_unique<NotifyManager>();
   FillNotifies();
+  InitAppNotifyManager->Init();
+  PromoNotifyManager->Init();
 
   if (platform.ScreenWidth() <= kLowQualityMaxWidth) platform.DecreaseQualityLevel();
 }
@@ -75,6 +80,10 @@ void EntryPointBase::CreateSplashScreen() {
 
 void EntryPointBase::OnStart() {
   CreateLoadingScreen();
+  if (NewsNotify) {
+    StartRoutine(NewsHelper::Instance()->FetchNotification(NewsUrl + "/" + BuildName + "/" + ShortName + "/" + NewsJsonFile,
+                                                           *this));
+  }
   InitNavigationController();
   if (ResourcesLoader) ResourcesLoader->SetNavigationController(NavigationController);
 }
@@ -103,7 +112,13 @@ void EntryPointBase::InitResourcesLoader() {
   ResourcesLoader = _resourcesLoader.get();
 }
 
-void EntryPointBase::FillNotifies() {}
+void EntryPointBase::FillNotifies() {
+  if (!NewsNotify || !PromoNotifyManager) return;
+  const std::shared_ptr<NewsHelper>& news = NewsHelper::Instance();
+  news->SetPriority(kNewsPriority);
+  news->SetStatus(NotifyStatus::Optional);
+  PromoNotifyManager->Notifies.push_back(news);
+}
 
 void EntryPointBase::OnAppStarted() {
   if (NavigationController) NavigationController->RunStartPage();
@@ -122,7 +137,8 @@ void EntryPointBase::SetReturnFromStoreAction(std::function<void()> action) {
   ReturnFromStoreAction = std::move(action);
 }
 
-void EntryPointBase::BackgroundLoadImage(const std::string& imageUrl, std::function<void()> action) {
+void EntryPointBase::BackgroundLoadImage(const std::string& imageUrl,
+                                         std::function<void(std::shared_ptr<engine::Texture>)> action) {
   StartRoutine([]() -> engine::Routine { co_await engine::NextFrame(); }());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TovrinLib/Core/Promotions/NotifyManager.h"
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -66,6 +67,9 @@ class EntryPointBase : public engine::Component {
   // --- Run time ------------------------------------------------------------
   // The splash, while it shows.
   engine::Ref<SplashScreenPageBase> SplashScreen;
+  // Offered once when the game has started; and the one that holds the news.
+  std::unique_ptr<NotifyManager> InitAppNotifyManager;
+  std::unique_ptr<NotifyManager> PromoNotifyManager;
   std::function<void()> ReturnFromStoreAction;
   std::function<void()> AppStarted;
 
@@ -85,7 +89,7 @@ class EntryPointBase : public engine::Component {
   void Log(const std::string& text);
   void SetReturnFromStoreAction(std::function<void()> action);
   // Waits one frame and ends; it never fetches and never calls back.
-  void BackgroundLoadImage(const std::string& imageUrl, std::function<void()> action);
+  void BackgroundLoadImage(const std::string& imageUrl, std::function<void(std::shared_ptr<engine::Texture>)> action);
 
   // Empties the registry; the game calls it when its application object goes,
   // so that nothing points at services that no longer exist.
@@ -103,6 +107,8 @@ class EntryPointBase : public engine::Component {
   static constexpr int kLowQualityMaxWidth = 800;
   static constexpr int kTargetFrameRate = 60;
   static constexpr const char* kLoadingScreenName = "Loading Page";
+  // The news helper's place among the start-up messages.
+  static constexpr std::int32_t kNewsPriority = 20;
 
   std::vector<engine::Ref<NavigationControl>> _allPages;
   // The loader InitResourcesLoader made, when no host had set one.

@@ -35,8 +35,9 @@ void ApplicationBase::OnStart() {
 }
 
 void ApplicationBase::OnAppStarted() {
-  // The notification shown once at start joins here, after the start page's completion.
   EntryPointBase::OnAppStarted();
+  // Only the first time: the start page raises this again on every return to it.
+  if (InitAppNotifyManager) InitAppNotifyManager->ShowPopUps(true);
 }
 
 UIButtonSimpleBase& ApplicationBase::CreateUiButtonSimple(engine::SceneObject& object) {
