@@ -41,7 +41,8 @@ using hickory::testing::HarnessOptions;
 
 constexpr std::uint64_t kDefaultSeed = 20261225;
 constexpr int kRounds = 2;
-constexpr int kFramesPerPage = 300;
+// Shared by the pages, so that a game with more rooms is not a slower test.
+constexpr int kFramesPerRound = 2400;
 
 // A page answers when what it shows changes or another page comes; a screen
 // frozen this long under a stream of input has stopped answering.
@@ -49,10 +50,13 @@ constexpr double kStallSeconds = 30.0;
 constexpr double kScreenCheckSeconds = 5.0;
 constexpr int kHeapSampleFrames = 60;
 
-// Later rounds may hold a little more (caches warm up, the store grows), not
-// a share of the first round's peak again.
-constexpr double kHeapGrowthFactor = 1.25;
+// Later rounds may peak higher (two pages held during a slide, a room
+// reached from another), not at a share of the first round's peak again.
+constexpr double kHeapGrowthFactor = 1.5;
 constexpr std::size_t kHeapGrowthSlack = 32u << 20;
+// With the game gone, what is left must not grow from round to round: that
+// is what a run loses for good.
+constexpr std::size_t kLeftOverSlack = 8u << 20;
 
 struct ScreenSize {
   int width;
@@ -91,6 +95,8 @@ struct Figures {
   std::size_t firstRoundPeakHeap = 0;
   std::size_t laterPeakHeap = 0;
   std::size_t finalHeap = 0;
+  std::size_t firstLeftOver = 0;
+  std::size_t largestLeftOver = 0;
   std::set<std::string> pagesSeen;
 };
 
@@ -128,7 +134,11 @@ class Monkey {
     }
     CountEscapedErrors();
     _game.reset();
+    _leftOver = hickory::testing::LiveHeapBytes();
   }
+
+  // Live heap after the last game of the round went.
+  std::size_t LeftOver() const { return _leftOver; }
 
   Figures& Result() { return _figures; }
 
@@ -264,6 +274,7 @@ class Monkey {
   std::unique_ptr<GameHarness> _game;
   Figures _figures;
   std::vector<std::size_t> _heapSamples;
+  std::size_t _leftOver = 0;
   std::string _lastPage;
   std::uint64_t _lastScreen = 0;
   double _lastAnswer = 0.0;
@@ -299,13 +310,19 @@ TEST(Monkey, RandomPlayOverEveryPageKeepsAnsweringWithinBoundedMemory) {
   int round = 0;
   for (;; ++round) {
     if (wallSeconds ? elapsed() >= static_cast<double>(*wallSeconds) : round >= kRounds) break;
-    for (const std::string& page : pages) monkey.Play(page, kFramesPerPage, round);
+    const int framesPerPage = kFramesPerRound / static_cast<int>(pages.size());
+    for (const std::string& page : pages) monkey.Play(page, framesPerPage, round);
 
     const std::size_t peak = monkey.TakePeakHeap();
     Figures& figures = monkey.Result();
     if (round == 0) {
       figures.firstRoundPeakHeap = peak;
+      figures.firstLeftOver = monkey.LeftOver();
     } else {
+      figures.largestLeftOver = std::max(figures.largestLeftOver, monkey.LeftOver());
+      EXPECT_LE(monkey.LeftOver(), figures.firstLeftOver + kLeftOverSlack)
+          << "round " << round << " left " << Megabytes(monkey.LeftOver()) << " MB behind, the first "
+          << Megabytes(figures.firstLeftOver) << " MB";
       figures.laterPeakHeap = std::max(figures.laterPeakHeap, peak);
       EXPECT_LE(static_cast<double>(peak),
                 static_cast<double>(figures.firstRoundPeakHeap) * kHeapGrowthFactor + kHeapGrowthSlack)
@@ -325,11 +342,13 @@ TEST(Monkey, RandomPlayOverEveryPageKeepsAnsweringWithinBoundedMemory) {
   std::printf(
       "monkey: seed %llu, %d rounds, %llu frames (%.0f s of play) in %.0f s, %llu actions, %d restarts, "
       "%d stalls, %d escaped errors, heap peak %.1f MB in the first round and %.1f MB later, %.1f MB at the end, "
+      "%.1f MB left after the first round's games and at most %.1f MB after later ones, "
       "resident peak %.0f MB, %.0f MB at the end\n",
       static_cast<unsigned long long>(seed), round, static_cast<unsigned long long>(figures.frames),
       static_cast<double>(figures.frames) / 60.0, elapsed(), static_cast<unsigned long long>(figures.actions),
       figures.restarts, figures.stalls, figures.escapedErrors, Megabytes(figures.firstRoundPeakHeap),
-      Megabytes(figures.laterPeakHeap), Megabytes(figures.finalHeap), StatusMegabytes("VmHWM"),
+      Megabytes(figures.laterPeakHeap), Megabytes(figures.finalHeap), Megabytes(figures.firstLeftOver),
+      Megabytes(figures.largestLeftOver), StatusMegabytes("VmHWM"),
       StatusMegabytes("VmRSS"));
 }
 
