@@ -83,8 +83,7 @@ DigitalClockPage& DigitalClockScene::Build(engine::Scene& scene, engine::SceneOb
   mouseSpot.SetLocalScale({layout::kMouseScale, layout::kMouseScale, 1.0f});
   Mouse& mouse = MouseTemplate::Build(scene, mouseSpot, layout::kMouseDepth);
 
-  common.Button<tovrin::UIButtonGoBack>(game, "HomeButton", PageParts::kHomeButton, PageParts::kHomeButtonAt,
-                                        layout::kButtonDepth);
+  common.CornerButton<tovrin::UIButtonGoBack>(page.object, "HomeButton", PageParts::kHomeButton, layout::kButtonDepth);
 
   DigitalClockPage& digitalPage = page.object.AddComponent<DigitalClockPage>();
   digitalPage.Clock = clock;

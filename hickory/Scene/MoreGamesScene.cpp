@@ -18,8 +18,7 @@ constexpr int kButtonDepth = 2;
 MoreGamesPage& MoreGamesScene::Build(engine::Scene& scene, engine::SceneObject& application) {
   PageParts parts = PageParts::ForPage(scene, kAtlas);
   const PageParts::Page page = parts.MakePage(application, kName, "MoreGamesBackground");
-  auto& back = parts.Button<tovrin::UIButtonGoBack>(page.layout, "BackButton", "BackButton", PageParts::kHomeButtonAt,
-                                                    kButtonDepth);
+  auto& back = parts.CornerButton<tovrin::UIButtonGoBack>(page.object, "BackButton", "BackButton", kButtonDepth);
   // The panel's pages come and go through the loading screen.
   back.LoadTypyDefault = false;
   back.LoadTypy = tovrin::EntryPointBase::LoadPage::LoadingPage;

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "hickory/DesignSize.h"
 #include "hickory/Pages/PageAtlases.h"
+#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
 #include "hickory/UIImageButtonSimple.h"
 #include "toolkit/Panel.h"
 
@@ -117,6 +118,20 @@ toolkit::SpriteWidget& PageParts::ImageButton(engine::SceneObject& parent, const
   button.NormalSpriteName = sprite;
   button.PressedSpriteName = sprite + kPressedSuffix;
   return widget;
+}
+
+toolkit::SpriteWidget& PageParts::CornerButton(engine::SceneObject& page, const std::string& name,
+                                               const std::string& sprite, int depth) const {
+  // The corner layout's units: its design screen is 648 x 388, so the
+  // button is 74 pixels at the smallest window (800 x 480) and 111 at 1280 x 720.
+  constexpr engine::Vector2 kSize{60.0f, 60.0f};
+  constexpr int kPixels = 100;
+  toolkit::SpriteWidget& button = ImageButton(page, name, sprite, {}, depth, kPixels);
+  auto& corner = button.Object().AddComponent<tovrin::UICornerLayout>();
+  corner.PositionLayout = tovrin::Position::LeftTop;
+  corner.DefaultSize = kSize;
+  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
+  return button;
 }
 
 }  // namespace hickory

@@ -30,8 +30,6 @@ class PageParts {
   static constexpr std::string_view kCommonAtlas = SceneAtlases::kCommon;
   static constexpr const char* kHomeButton = "HomeButton";
   static constexpr const char* kPressedSuffix = "_Pressed";
-  // Where the suggested layouts put a page's home or back button.
-  static constexpr engine::Vector2 kHomeButtonAt{-900.0f, 640.0f};
 
   struct Page {
     engine::SceneObject& object;
@@ -86,6 +84,17 @@ class PageParts {
   // area of its size: its picture's, or `size` pixels square.
   toolkit::SpriteWidget& ImageButton(engine::SceneObject& parent, const std::string& name, const std::string& sprite,
                                      engine::Vector2 at, int depth, std::optional<int> size = std::nullopt) const;
+
+  // An image button on `page` (the page object itself, in screen pixels)
+  // pinned into the screen's upper left corner: the home and back buttons,
+  // in the same corner at the same size on every page and screen shape, with
+  // a touch area that reaches into the corner.
+  toolkit::SpriteWidget& CornerButton(engine::SceneObject& page, const std::string& name, const std::string& sprite,
+                                      int depth) const;
+  template <typename T>
+  T& CornerButton(engine::SceneObject& page, const std::string& name, const std::string& sprite, int depth) const {
+    return CornerButton(page, name, sprite, depth).Object().template AddComponent<T>();
+  }
 
   // An image button that also does what T does when clicked.
   template <typename T>

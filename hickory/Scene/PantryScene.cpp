@@ -89,8 +89,7 @@ PantryPage& PantryScene::Build(engine::Scene& scene, engine::SceneObject& applic
   mouseArea.SetIsTrigger(true);
   mouse.Object().AddComponent<TriggerReporter>();
 
-  common.Button<tovrin::UIButtonGoBack>(game, "HomeButton", PageParts::kHomeButton, PageParts::kHomeButtonAt,
-                                        layout::kButtonDepth);
+  common.CornerButton<tovrin::UIButtonGoBack>(page.object, "HomeButton", PageParts::kHomeButton, layout::kButtonDepth);
 
   PantryPage& pantry = page.object.AddComponent<PantryPage>();
   pantry.Stand = stand;

@@ -1,7 +1,6 @@
 #include "hickory/Scene/RoomControls.h"
 
 #include "TovrinLib/Toolkit/Input/PointerManipulationReporter.h"
-#include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonGoHome.h"
 #include "engine/Scene.h"
 #include "hickory/Mouse.h"
@@ -14,14 +13,6 @@
 #include "hickory/Scene/SceneAtlases.h"
 
 namespace hickory {
-
-namespace {
-
-// The home button in the screen's upper left corner, in the corner layout's units.
-constexpr engine::Vector2 kHomeButtonSize{60.0f, 60.0f};
-constexpr int kHomeButtonPixels = 100;
-
-}  // namespace
 
 engine::SceneObject& RoomControls::Build(engine::Scene& scene, engine::SceneObject& pageObject, TimeGamePageBase& page,
                                          const Layout& layout) {
@@ -48,14 +39,9 @@ engine::SceneObject& RoomControls::Build(engine::Scene& scene, engine::SceneObje
   page.TouchReporter = touches.AddComponent<tovrin::PointerManipulationReporter>();
   touches.SetActive(false);
 
-  toolkit::SpriteWidget& home =
-      common.ImageButton(pageObject, "HomeButton", PageParts::kHomeButton, {}, layout.ButtonsDepth, kHomeButtonPixels);
-  auto& corner = home.Object().AddComponent<tovrin::UICornerLayout>();
-  corner.PositionLayout = tovrin::Position::LeftTop;
-  corner.DefaultSize = kHomeButtonSize;
-  corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;
-  home.Object().AddComponent<tovrin::UIButtonGoHome>();
-  page.HomeButton = home.Object();
+  page.HomeButton =
+      common.CornerButton<tovrin::UIButtonGoHome>(pageObject, "HomeButton", PageParts::kHomeButton, layout.ButtonsDepth)
+          .Object();
   return overlay;
 }
 

@@ -45,8 +45,7 @@ SelectGamePage& SelectGameScene::Build(engine::Scene& scene, engine::SceneObject
   }
 
 
-  common.Button<tovrin::UIButtonGoBack>(game, "HomeButton", PageParts::kHomeButton, PageParts::kHomeButtonAt,
-                                        layout::kButtonDepth);
+  common.CornerButton<tovrin::UIButtonGoBack>(page.object, "HomeButton", PageParts::kHomeButton, layout::kButtonDepth);
 
   SelectGamePage& select = page.object.AddComponent<SelectGamePage>();
   if (pantryPage) {

@@ -114,7 +114,7 @@ TEST_F(VisitMenuTest, TheBackKeyOnMoreGamesDoesNothingWhenEscapeIsNotForNavigati
   EXPECT_EQ(ShownPage(), "MoreGamesPage");
 
   tovrin::EntryPointBase::Current->BackNavigationByEscape = true;
-  TapOn(game, "MoreGamesPage", "GameLayout/BackButton");
+  TapOn(game, "MoreGamesPage", "BackButton");
   game.Seconds(3.0);
   EXPECT_EQ(ShownPage(), "MenuPage");
 }
