@@ -1,6 +1,7 @@
 #include "hickory/Mouse.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
@@ -145,7 +146,12 @@ std::vector<int> Mouse::SpeakFrames(engine::Duration duration) {
   int a = 1;
   int step = 1;
   int syllables = 0;
-  for (engine::Duration elapsed{0}; elapsed < duration; elapsed += kSpeakFrameInterval) {
+  // The timer ticks on whole fixed steps, so a 70 ms frame lasts 80 ms: count
+  // the frames by that, or the mouth goes on moving after the voice stops.
+  const auto fixedStep =
+      std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(engine::Time::kFixedStep));
+  const engine::Duration tick = (kSpeakFrameInterval + fixedStep - engine::Duration{1}) / fixedStep * fixedStep;
+  for (engine::Duration elapsed{0}; elapsed < duration; elapsed += tick) {
     a += step;
     frames.push_back(a);
     const bool shortSyllable = syllables % kShortSyllableEvery == 0;

@@ -94,7 +94,8 @@ class Mouse : public engine::Component {
   void StartSwing(tovrin::TimerSlot& timer, const Swing& swing, engine::Ref<toolkit::SpriteWidget> partA,
                   engine::Ref<toolkit::SpriteWidget> partB);
 
-  // The speaking mouth, one frame per 70 ms; the last 0.7 s rest closed.
+  // The speaking mouth, one frame per tick of the 70 ms timer (80 ms on the
+  // fixed step); the last ten frames rest closed.
   static std::vector<int> SpeakFrames(engine::Duration duration);
   void EndSpeech();
 

@@ -177,7 +177,9 @@ TEST_F(MouseTest, ABlinkLowersAndLiftsTheLidsThenHidesTheEyes) {
   EXPECT_EQ(step, FirstTickStep(40ms) + 8 * StepsPerTick(40ms));
 }
 
-// The mouth frames are sampled at each 70 ms tick of the speech.
+// The mouth frames are sampled at each 70 ms tick of the speech, which the
+// fixed step makes 80 ms long: the frames are counted by that, so that the
+// mouth stops when the voice does.
 struct SpeechCase {
   const char* name;
   engine::Duration duration;
@@ -215,17 +217,17 @@ TEST_P(MouseSpeechTest, MovesTheMouthOneFramePerTickAndRestsClosedForTheLastTenT
 
 INSTANTIATE_TEST_SUITE_P(
     Durations, MouseSpeechTest,
-    ::testing::Values(SpeechCase{"HalfASecondStaysClosed", 500ms, {1, 1, 1, 1, 1, 1, 1, 1}},
-                      SpeechCase{"OnePointFourSeconds", 1400ms, {2, 3, 4, 3, 2, 3, 4, 5, 4, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-                      // A part of a frame still gets its frame: ceil(1.5 s / 70 ms).
+    ::testing::Values(SpeechCase{"HalfASecondStaysClosed", 500ms, {1, 1, 1, 1, 1, 1, 1}},
+                      SpeechCase{"OnePointFourSeconds", 1400ms, {2, 3, 4, 3, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+                      // A part of a frame still gets its frame: ceil(1.5 s / 80 ms).
                       SpeechCase{"OnePointFiveSeconds",
                                  1500ms,
-                                 {2, 3, 4, 3, 2, 3, 4, 5, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+                                 {2, 3, 4, 3, 2, 3, 4, 5, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
                       // Every third syllable is the short one.
                       SpeechCase{"TwoPointEightSeconds",
                                  2800ms,
                                  {2, 3, 4, 3, 2, 3, 4, 5, 4, 3, 2, 1, 2, 3, 4, 5, 4, 3, 2, 1,
-                                  2, 3, 4, 3, 2, 3, 4, 5, 4, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}),
+                                  2, 3, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseTest, ANewSpeechReplacesTheRunningOneWhoseCallbackNeverComes) {
