@@ -55,7 +55,7 @@ std::string Usage() {
          "  --renderer KIND     draw with: auto (the GPU where there is a real one,\n"
          "                      else the software renderer), gpu, software\n"
          "  --verbose           log debug lines too (each clip as it plays)\n"
-         "  --demo NAME         open a demo scene (clock, pages, popups, progress, settings, strip)\n"
+         "  --demo NAME         open a demo scene (clock, pages, popups, progress, settings, store, strip)\n"
          "  --language NAME     play as if the device spoke NAME (English, German, ...)\n"
          "  --say H:MM --kind K speak a composed question and exit\n";
 }
@@ -115,7 +115,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.screenshot = text;
     } else if (arg == "--demo") {
       if (!value(options.demo) || options.demo.empty()) {
-        return fail("--demo needs a name (clock, pages, popups, progress, settings, strip)");
+        return fail("--demo needs a name (clock, pages, popups, progress, settings, store, strip)");
       }
     } else if (arg == "--language") {
       if (!value(text) || !engine::IsSystemLanguage(text)) return fail("--language needs a language such as English or German");

@@ -12,6 +12,7 @@
 #include "app/demos/PopUpsDemo.h"
 #include "app/demos/ProgressDemo.h"
 #include "app/demos/SettingsDemo.h"
+#include "app/demos/StoreDemo.h"
 #include "app/demos/StripDemo.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
@@ -123,7 +124,11 @@ bool BuildScene(engine::Scene& scene, const CommandLine& options) {
   if (options.demo == "progress") return BuildProgressDemo(scene);
   if (options.demo == "settings") return BuildSettingsDemo(scene);
   if (options.demo == "strip") return BuildStripDemo(scene);
-  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages, popups, progress, settings, strip");
+  if (options.demo == "store") {
+    BuildStoreDemo(scene, !options.noSplash);
+    return true;
+  }
+  engine::Log::Error("Unknown demo '" + options.demo + "'; the demos are: clock, pages, popups, progress, settings, store, strip");
   return false;
 }
 

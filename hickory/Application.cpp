@@ -1,5 +1,6 @@
 #include "hickory/Application.h"
 
+#include "TovrinLib/Core/MoreGames/AppData.h"
 #include "TovrinLib/Core/Promotions/NewsHelper.h"
 #include "TovrinLib/Core/Promotions/NotificationBase.h"
 #include "engine/KeyValueStore.h"
@@ -17,6 +18,8 @@ hickory::MediaPlayer* Application::AppMediaPlayer = nullptr;
 void Application::StartRun() {
   TimeGamePageBase::NeedHeloIntro = true;
   tovrin::NewsHelper::Instance()->Reset();
+  // Read again from this run's resources, which a demo may replace.
+  tovrin::AppData::Clear();
 }
 
 Application::Application() = default;

@@ -25,6 +25,7 @@
 #include "hickory/Scene/KitchenScene.h"
 #include "hickory/Scene/MenuScene.h"
 #include "hickory/Scene/MoreGamesScene.h"
+#include "hickory/Scene/MoreGamesTemplates.h"
 #include "hickory/Scene/PantryScene.h"
 #include "hickory/Scene/PlayRoomScene.h"
 #include "hickory/Scene/PopUpTemplates.h"
@@ -79,6 +80,10 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
   application.LoadType = tovrin::EntryPointBase::ResourcesLoadType::Bytes;
   FrameTemplates::Configure(application);
   PopUpTemplates::Configure(application);
+  MoreGamesTemplates::Configure(application);
+  // The catalog's entry of this game: built for the desktop, in no store.
+  application.ShortName = "hickory";
+  application.BuildName = "desktop";
 
   // Pages are built before the pages that lead to them.
   DigitalClockPage& digital = DigitalClockScene::Build(scene, root);

@@ -15,7 +15,8 @@ namespace hickory::testing {
 // The activity as the plugin's tests see it: every call is written down as
 // "method(argument)" ("vibrate(250)", "getNumberOfInstalledApps([a,b])",
 // "StatFs(/data):getAvailableBlocks*getBlockSize") and answered from the
-// tables below, 0, false or "" by default.
+// tables below (an int answer by the whole call first, then by the method),
+// 0, false or "" by default.
 class RecordingAndroidActivity : public tovrin::IAndroidActivity {
  public:
   explicit RecordingAndroidActivity(bool hasActivity = true) : _hasActivity(hasActivity) {}
@@ -32,6 +33,10 @@ class RecordingAndroidActivity : public tovrin::IAndroidActivity {
   void CallVoid(std::string_view method, const Argument& argument) override { Note(method, argument); }
   std::int32_t CallInt(std::string_view method, const Argument& argument) override {
     Note(method, argument);
+    // An answer for these arguments, else for the method.
+    if (const auto exact = ints.find(std::string(method) + "(" + Text(argument) + ")"); exact != ints.end()) {
+      return exact->second;
+    }
     const auto it = ints.find(method);
     return it == ints.end() ? 0 : it->second;
   }

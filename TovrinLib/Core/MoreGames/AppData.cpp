@@ -146,7 +146,10 @@ std::vector<AppBuildData> AppData::GetApps(std::string_view currentApp, std::str
 
   std::vector<std::string> names = app->DefaultData.*byRaletions;
   if (const AppBuildData* build = app->Build(store); build && !(build->*byRaletions).empty()) names = build->*byRaletions;
+  return AppsNamed(names, store);
+}
 
+std::vector<AppBuildData> AppData::AppsNamed(const std::vector<std::string>& names, std::string_view store) {
   std::vector<AppBuildData> apps;
   for (const std::string& name : names) {
     const AppData* listed = Find(name);

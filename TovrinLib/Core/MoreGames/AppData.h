@@ -62,6 +62,8 @@ class AppData {
   // its id (free build first), name and icon; apps not published there are
   // left out with a warning.
   static std::vector<AppBuildData> GetApps(std::string_view currentApp, std::string_view store, Relations byRaletions);
+  // The apps of `names`, in order, by the rules of GetApps.
+  static std::vector<AppBuildData> AppsNamed(const std::vector<std::string>& names, std::string_view store);
   static std::vector<AppBuildData> GetRelatedApps();
   static std::vector<AppBuildData> GetOtherApps();
 

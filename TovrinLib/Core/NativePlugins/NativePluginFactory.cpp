@@ -11,7 +11,7 @@
 namespace tovrin {
 
 INativePlugin& NativePluginFactory::GetNativePlugin() {
-  if (!_curentNativePlugin) _curentNativePlugin = SelectRuntimePlatform();
+  if (!_curentNativePlugin) _curentNativePlugin = MakePlugin ? MakePlugin() : SelectRuntimePlatform();
   return *_curentNativePlugin;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "TovrinLib/Core/NativePlugins/INativePlugin.h"
@@ -10,6 +11,9 @@ namespace tovrin {
 // factory for each use, so each use gets a plugin of its own.
 class NativePluginFactory {
  public:
+  // Where tests put a plugin of their choosing; empty: the platform's.
+  static inline std::function<std::unique_ptr<INativePlugin>()> MakePlugin;
+
   INativePlugin& GetNativePlugin();
 
  private:

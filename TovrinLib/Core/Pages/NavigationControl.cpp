@@ -1,5 +1,7 @@
 #include "TovrinLib/Core/Pages/NavigationControl.h"
 
+#include "TovrinLib/Core/Promotions/PromotionsHelper.h"
+
 #include <algorithm>
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
@@ -105,6 +107,8 @@ void NavigationControl::OnUpdate() {
   }
   if (application->BackNavigationByEscape) GoBackByKey();
 }
+
+void NavigationControl::StartExitPromotion() { PromotionsHelper().PreparePromotion(*this); }
 
 void NavigationControl::GoBackByKey() {
   EntryPointBase::NavigationController->GoBack();

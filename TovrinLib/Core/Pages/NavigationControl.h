@@ -66,8 +66,8 @@ class NavigationControl : public engine::Component, public IPageBaseLink {
 
   // The back key went down and navigation may act on it.
   virtual void GoBackByKey();
-  // The exit promotion of the first page; it joins with the promotions.
-  virtual void StartExitPromotion() {}
+  // The exit promotion of the first page.
+  virtual void StartExitPromotion();
 
  private:
   template <typename T>
