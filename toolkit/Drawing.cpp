@@ -92,7 +92,7 @@ void Drawing::Build(engine::DrawList& list) {
     if (panel.clip && (panel.clip->width <= 0.0f || panel.clip->height <= 0.0f)) continue;
 
     const WidgetGeometry& geometry = widget.Geometry();
-    const std::shared_ptr<engine::Texture> texture = geometry.texture.lock();
+    engine::Texture* const texture = geometry.Texture();
     if (!texture || texture->Empty() || geometry.corners.empty()) continue;
 
     const engine::Matrix4 toPixels = toScreen * widget.Object().LocalToWorld();
@@ -106,7 +106,7 @@ void Drawing::Build(engine::DrawList& list) {
         quad[k].color = tint;
         quad[k].uv = c.uv;
       }
-      list.AddQuad(texture.get(), quad);
+      list.AddQuad(texture, quad);
     }
   }
 }

@@ -182,7 +182,7 @@ void LabelWidget::Fill(WidgetGeometry& geometry) {
     _texture = renderer->CreateTexture(block, "label");
     _renderedKey = std::move(key);
   }
-  geometry.texture = _texture;
+  geometry.SetTexture(_texture);
 
   // The text block sits in the widget's rectangle by its alignment, centred vertically.
   const engine::Vector2 min = RectMin();

@@ -54,7 +54,7 @@ void SpriteWidget::Fill(WidgetGeometry& geometry) {
     return;
   }
   if (sprite->Empty()) return;
-  geometry.texture = sprite->texture;
+  geometry.SetTexture(sprite->texture);
 
   const engine::Vector2 min = RectMin();
   const engine::Vector2 size = LocalSize();

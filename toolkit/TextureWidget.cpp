@@ -22,7 +22,7 @@ void TextureWidget::MakePixelPerfect() {
 
 void TextureWidget::Fill(WidgetGeometry& geometry) {
   if (!_texture || _texture->Empty()) return;
-  geometry.texture = _texture;
+  geometry.SetTexture(_texture);
   const engine::Vector2 min = RectMin();
   // Texture coordinates run from the top-left corner; the UV rect from the bottom-left.
   geometry.AddQuad(min, min + LocalSize(), {_uvRect.XMin(), 1.0f - _uvRect.YMin()},

@@ -131,7 +131,7 @@ TEST_F(WidgetsTest, SpriteWidgetsFollowTheirAtlasAsItsPictureComesAndGoes) {
   auto picture = std::make_shared<toolkit_test::SizedTexture>(64, 64);
   atlas->SetTexture(picture);
   ASSERT_EQ(widget.Geometry().QuadCount(), 1u);
-  EXPECT_EQ(widget.Geometry().texture.lock(), picture);
+  EXPECT_EQ(widget.Geometry().Texture(), picture.get());
   EXPECT_EQ(widget.GetSprite()->texture, picture);
 
   // Hidden: nobody asks for its geometry, yet the picture must be free to go.
