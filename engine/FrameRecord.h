@@ -73,6 +73,18 @@ class FrameRecord {
   // them gone), filters and clips.
   bool SameAs(const FrameRecord& other) const;
 
+  // Rows y0 <= y < y1 of a frame, counted from the top.
+  struct Rows {
+    int y0 = 0;
+    int y1 = 0;
+  };
+  // Where this record draws otherwise than `shown` on a frame `height`
+  // pixels high: the rows of every triangle that moved or changed, where it
+  // was and where it is, merged and in order. False when the two differ in
+  // more than their vertices (other batches, triangles, textures or clips):
+  // then all of the frame may differ.
+  bool ChangedRows(const FrameRecord& shown, int height, std::vector<Rows>& rows) const;
+
  private:
   void AddBatch(const DrawList::Batch& batch, std::span<const std::int32_t> indices, std::int32_t base,
                 std::shared_ptr<const void> hold);

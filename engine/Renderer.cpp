@@ -29,6 +29,14 @@ bool Renderer::FrameChanged() const {
          !(_shownClearColor == ClearColor()) || !_frame.SameAs(_shown);
 }
 
+bool Renderer::ChangedRows(std::vector<FrameRecord::Rows>& rows) const {
+  if (!_shownValid || _shownWidth != OutputWidth() || _shownHeight != OutputHeight() ||
+      !(_shownClearColor == ClearColor())) {
+    return false;
+  }
+  return _frame.ChangedRows(_shown, OutputHeight(), rows);
+}
+
 void Renderer::MarkFrameShown() {
   _shown.CopyForComparison(_frame);
   _shownClearColor = ClearColor();

@@ -107,6 +107,29 @@ void SoftwareRenderer::FinishInto(const Target& target) {
   _drawnBatches = Frame().Batches().size();
 }
 
+void SoftwareRenderer::FinishRowsInto(const Target& target, std::span<const FrameRecord::Rows> rows) {
+  // Each range in pieces of about a band, so a large change still goes to every thread.
+  _pieces.clear();
+  for (const FrameRecord::Rows& range : rows) {
+    const std::size_t pixels = static_cast<std::size_t>(range.y1 - range.y0) * static_cast<std::size_t>(_width);
+    const int count = static_cast<int>(std::max<std::size_t>(1, std::min(kMaxBands, pixels / kPixelsPerBand)));
+    for (int i = 0; i < count; ++i) {
+      const int from = range.y0 + static_cast<int>(static_cast<long long>(range.y1 - range.y0) * i / count);
+      const int to = range.y0 + static_cast<int>(static_cast<long long>(range.y1 - range.y0) * (i + 1) / count);
+      _pieces.push_back({from, to});
+    }
+  }
+  const std::size_t cores = AvailableCores();
+  auto piece = [&](int i) {
+    DrawRows(_pieces[static_cast<std::size_t>(i)].y0, _pieces[static_cast<std::size_t>(i)].y1);
+    if (target.pixels) CopyRows(_pieces[static_cast<std::size_t>(i)].y0, _pieces[static_cast<std::size_t>(i)].y1, target);
+  };
+  const int parts = static_cast<int>(_pieces.size());
+  if (parts > 0) _bands.Run(parts, static_cast<unsigned>(std::min<std::size_t>({cores, kMaxBands, _pieces.size()}) - 1), piece);
+  _clearPending = false;
+  _drawnBatches = Frame().Batches().size();
+}
+
 void SoftwareRenderer::CopyRows(int rowStart, int rowEnd, const Target& target) const {
   const std::size_t width = static_cast<std::size_t>(_width);
   for (int y = rowStart; y < rowEnd; ++y) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/BandThreads.h"
@@ -46,6 +47,9 @@ class SoftwareRenderer : public Renderer {
   // as drawn, premultiplied, which over an opaque clear colour is what the
   // screen shows.
   void FinishInto(const Target& target);
+  // The same for only these rows of the frame, which must hold the frame
+  // shown last (drawn by FinishInto) in the others: what ChangedRows gave.
+  void FinishRowsInto(const Target& target, std::span<const FrameRecord::Rows> rows);
   // The frame as drawn so far (premultiplied RGBA words, top row first,
   // OutputWidth() to a row); Finish() first to have all of it.
   const std::uint32_t* DrawnPixels() const { return _pixels.data(); }
@@ -72,6 +76,7 @@ class SoftwareRenderer : public Renderer {
   std::vector<std::uint32_t> _pixels;  // premultiplied, top row first
   bool _clearPending = true;
   std::size_t _drawnBatches = 0;       // of the frame's, drawn into _pixels
+  std::vector<FrameRecord::Rows> _pieces;  // the rows drawn by each thread
   BandThreads _bands;
 };
 

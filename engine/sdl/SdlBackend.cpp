@@ -446,8 +446,20 @@ bool SdlBackend::ShowSoftwareFrame() {
   const bool bgra = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888;
   const bool rgba = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
   if (bgra || rgba) {
-    _software->FinishInto({surface->pixels, surface->pitch,
-                           bgra ? SoftwareRenderer::ChannelOrder::Bgra : SoftwareRenderer::ChannelOrder::Rgba});
+    const SoftwareRenderer::Target target{surface->pixels, surface->pitch,
+                                          bgra ? SoftwareRenderer::ChannelOrder::Bgra : SoftwareRenderer::ChannelOrder::Rgba};
+    // The window holds the frame shown last: where only some things moved,
+    // only their rows are drawn again and sent.
+    if (_software->ChangedRows(_changedRows)) {
+      _software->FinishRowsInto(target, _changedRows);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      for (const FrameRecord::Rows& rows : _changedRows) {
+        const SDL_Rect rect{0, rows.y0, surface->w, rows.y1 - rows.y0};
+        SDL_UpdateWindowSurfaceRects(_window, &rect, 1);
+      }
+      return true;
+    }
+    _software->FinishInto(target);
   } else {
     _software->Finish();
     SDL_ConvertPixels(_software->OutputWidth(), _software->OutputHeight(), SDL_PIXELFORMAT_RGBA32,

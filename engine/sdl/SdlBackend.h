@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/Image.h"
@@ -81,6 +82,7 @@ class SdlBackend : public Backend {
   InputFeed _input;
   Scene* _scene = nullptr;
   std::weak_ptr<const void> _sceneLifetime;
+  std::vector<FrameRecord::Rows> _changedRows;  // of the frame being shown, kept for the next
   bool _keepLastFrame = false;
   Image _lastFrame;
   bool _closeRequested = false;

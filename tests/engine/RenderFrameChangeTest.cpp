@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Color32.h"
 #include "engine/DrawList.h"
@@ -125,6 +126,47 @@ TEST(FrameRecord, ItNeverKeepsATextureAliveButTheSoftwareFrameStillDrawsOneThatW
   const Image frame = renderer.ReadPixels();
   EXPECT_EQ(frame.Pixels()[0], 255) << "the frame kept the pixels it draws";
   EXPECT_TRUE(renderer.FrameChanged());
+}
+
+TEST(FrameRecord, OnlyTheRowsOfWhatMovedAreRedrawnAndTheyComeOutAsAWholeFrameWould) {
+  constexpr int kW = 96, kH = 400;  // large enough for several bands
+  SoftwareRenderer renderer(kW, kH);
+  renderer.SetClearColor(Color(0.1f, 0.2f, 0.3f));
+  std::shared_ptr<Texture> picture = renderer.CreateTexture(Image(4, 4, Color(1, 0.5f, 0)), "picture");
+  std::vector<std::uint32_t> window(kW * kH), whole(kW * kH);
+  const SoftwareRenderer::Target shown{window.data(), kW * 4, SoftwareRenderer::ChannelOrder::Bgra};
+
+  const auto submit = [&](float y, std::uint8_t alpha) {
+    DrawList list;
+    list.AddQuad(picture.get(), Box(10, y, 50, y + 30.5f, Color32{255, 255, 255, alpha}));
+    list.AddQuad(nullptr, Box(0, 0, 96, 200, Color32{0, 0, 255, 100}));
+    list.AddQuad(picture.get(), Box(60, 350, 90, 390));
+    renderer.BeginFrame();
+    renderer.Submit(list);
+  };
+  submit(20.0f, 255);
+  renderer.FinishInto(shown);
+  renderer.MarkFrameShown();
+
+  // The first quad moves up and fades: its old and new rows, nothing else.
+  submit(120.25f, 128);
+  std::vector<engine::FrameRecord::Rows> rows;
+  ASSERT_TRUE(renderer.ChangedRows(rows));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_LE(rows[0].y0, kH - 151);
+  EXPECT_GE(rows[1].y1, kH - 20);
+  EXPECT_GT(rows[0].y0, 0);
+  renderer.FinishRowsInto(shown, rows);
+
+  submit(120.25f, 128);
+  renderer.FinishInto({whole.data(), kW * 4, SoftwareRenderer::ChannelOrder::Bgra});
+  EXPECT_EQ(window, whole);
+
+  // Another quad is more than moved vertices: all of the frame may differ.
+  DrawList more;
+  more.AddQuad(nullptr, Box(0, 0, 4, 4));
+  renderer.Submit(more);
+  EXPECT_FALSE(renderer.ChangedRows(rows));
 }
 
 }  // namespace
