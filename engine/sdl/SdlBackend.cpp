@@ -177,7 +177,16 @@ bool SdlBackend::OpenRenderer(RendererChoice choice) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(_window);
   if (!surface) {
-    Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
+    // A window system without pixels of its own to draw into (a Wayland
+    // session): OpenGL, even drawn on the processor, still shows the game.
+    const std::string error = SDL_GetError();
+    _renderer = SdlRenderer::ForWindow(_window);
+    if (_renderer) {
+      Log::Warning("The window has no pixels to draw into (" + error + "); drawing with SDL's " +
+                   _renderer->DriverName() + " renderer instead");
+      return true;
+    }
+    Log::Error("Cannot draw into the window: " + error);
     return false;
   }
   _software = std::make_unique<SoftwareRenderer>(surface->w, surface->h);
