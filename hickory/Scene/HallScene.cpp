@@ -21,6 +21,7 @@
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
+#include "hickory/Scene/RoomScene.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
 #include "toolkit/SpriteWidget.h"
@@ -202,17 +203,9 @@ std::shared_ptr<engine::AnimationClip> HallScene::LiftClip() {
 }
 
 HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
-  // The hall's own atlas is held only while the hall is shown.
-  const PageParts hall = PageParts::At(pageObject, kHallAtlas);
-  auto& page = pageObject.AddComponent<HallPage>();
-  page.CheeseKind = kCheeseKind;
-
-  // What zooms: the room itself.
-  engine::SceneObject& layout = hall.Object(pageObject, "GameLayout");
-  PageParts::Fit(layout);
-  page.GameLayout = layout;
-  RoomBackground::Build(hall, layout, "HallBackground", kBackground);
+  // The page, its own atlas (held only while it is shown) and the layout that zooms.
+  auto [pageObject, hall, page, layout] = RoomScene<HallPage>::Start(scene, application, kPageName, kHallAtlas,
+                                                                      kCheeseKind, "HallBackground", kBackground);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;

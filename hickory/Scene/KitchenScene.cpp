@@ -23,6 +23,7 @@
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
+#include "hickory/Scene/RoomScene.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "hickory/TasksManagers/KitchenTasksManager.h"
 #include "hickory/TriggerReporter.h"
@@ -143,44 +144,12 @@ void BuildLocks(const PageParts& kitchen, engine::SceneObject& layout, KitchenPa
   }
 }
 
-// The key hangs from the bird's beak, between the bird and its beak.
-DraggableObject& BuildKey(const PageParts& kitchen, ClockBird& bird) {
-  engine::SceneObject& key = kitchen.Object(bird.Object(), "Key", ClockDecorationTemplates::kHeldItemOffset);
-  // The room's item bounds its drag by a texture widget's size; this one only
-  // measures the key, whose picture is the sprite in front of it.
-  auto& bounds = key.AddComponent<toolkit::TextureWidget>();
-  bounds.SetDimensions(static_cast<int>(kKeySize.x), static_cast<int>(kKeySize.y));
-  bounds.SetDepth(kBird + 1);
-  kitchen.Sprite(key, "Picture", "Key", {}, kBird + 1);
-
-  auto& collider = key.AddComponent<engine::BoxCollider2D>();
-  collider.SetSize(kKeyCollider);
-  collider.SetIsTrigger(true);
-  auto& reporter = key.AddComponent<TriggerReporter>();
-
-  auto& item = key.AddComponent<DraggableObject>();
-  item.TriggerReporter = reporter;
-  item.View = bounds;
-  item.StartPosition = ClockDecorationTemplates::kHeldItemOffset;
-  const Vector2 firstLock = kLocks[0].start - kBirdPosition;
-  item.HintTargetPosition = firstLock + kKeyHintStop;
-  return item;
-}
-
 }  // namespace
 
 KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
-  // The kitchen's own atlas is held only while the kitchen is shown.
-  const PageParts kitchen = PageParts::At(pageObject, kKitchenAtlas);
-  auto& page = pageObject.AddComponent<KitchenPage>();
-  page.CheeseKind = kCheeseKind;
-
-  // What zooms: the room itself.
-  engine::SceneObject& layout = kitchen.Object(pageObject, "GameLayout");
-  PageParts::Fit(layout);
-  page.GameLayout = layout;
-  RoomBackground::Build(kitchen, layout, "KitchenBackground", kBackground);
+  // The page, its own atlas (held only while it is shown) and the layout that zooms.
+  auto [pageObject, kitchen, page, layout] = RoomScene<KitchenPage>::Start(scene, application, kPageName, kKitchenAtlas,
+                                                                      kCheeseKind, "KitchenBackground", kBackground);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
@@ -196,7 +165,9 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   ClockBird& bird = ClockDecorationTemplates::BuildBird(scene, layout, kBird);
   bird.Object().SetLocalPosition({kBirdPosition.x, kBirdPosition.y, 0.0f});
   page.Bird = bird;
-  page.DraggableObject = BuildKey(kitchen, bird);
+  // The key hangs from the bird's beak, between the bird and its beak.
+  const HeldItem key{"Key", "Key", kKeySize, kKeyCollider, kBird + 1, kLocks[0].start - kBirdPosition + kKeyHintStop};
+  page.DraggableObject = key.Build(kitchen, bird);
 
   page.Jar = BuildJar(kitchen, layout, page);
   BuildLocks(kitchen, layout, page);

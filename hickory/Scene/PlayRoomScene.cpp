@@ -19,6 +19,7 @@
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
+#include "hickory/Scene/RoomScene.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
 #include "toolkit/SpriteWidget.h"
@@ -109,45 +110,12 @@ void BuildCheeseAndBalloons(const PageParts& room, engine::SceneObject& layout, 
   }
 }
 
-// The pin hangs from the bird's beak, between the bird and its beak.
-DraggableObject& BuildPin(const PageParts& room, ClockBird& bird) {
-  engine::SceneObject& pin = room.Object(bird.Object(), "Pin", ClockDecorationTemplates::kHeldItemOffset);
-  // The room's item bounds its drag by a texture widget's size; this one only
-  // measures the pin, whose picture is the sprite in front of it.
-  auto& bounds = pin.AddComponent<toolkit::TextureWidget>();
-  bounds.SetDimensions(static_cast<int>(kPinSize.x), static_cast<int>(kPinSize.y));
-  bounds.SetDepth(kBird + 1);
-  room.Sprite(pin, "Picture", "Pin", {}, kBird + 1);
-
-  auto& collider = pin.AddComponent<engine::BoxCollider2D>();
-  collider.SetSize(kPinCollider);
-  collider.SetIsTrigger(true);
-  auto& reporter = pin.AddComponent<TriggerReporter>();
-
-  auto& item = pin.AddComponent<DraggableObject>();
-  item.TriggerReporter = reporter;
-  item.View = bounds;
-  item.StartPosition = ClockDecorationTemplates::kHeldItemOffset;
-  const Vector2 firstBalloon = PlayRoomScene::kCheeseStart + kCheeseKnot +
-                               Vector2{-kBalloons[0].knotShift, kStringEndBelowCentre} + kBalloonBody - kBirdPosition;
-  item.HintTargetPosition = firstBalloon + kPinHintStop;
-  return item;
-}
-
 }  // namespace
 
 PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
-  // The room's own atlas is held only while the room is shown.
-  const PageParts room = PageParts::At(pageObject, kPlayRoomAtlas);
-  auto& page = pageObject.AddComponent<PlayRoomPage>();
-  page.CheeseKind = kCheeseKind;
-
-  // What zooms: the room itself.
-  engine::SceneObject& layout = room.Object(pageObject, "GameLayout");
-  PageParts::Fit(layout);
-  page.GameLayout = layout;
-  RoomBackground::Build(room, layout, kBackgroundSprite, kBackground);
+  // The page, its own atlas (held only while it is shown) and the layout that zooms.
+  auto [pageObject, room, page, layout] = RoomScene<PlayRoomPage>::Start(scene, application, kPageName, kPlayRoomAtlas,
+                                                                      kCheeseKind, kBackgroundSprite, kBackground);
 
   RoomClockBuilder::Layout clockLayout;
   clockLayout.Position = kClockCentre;
@@ -163,7 +131,11 @@ PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& ap
   ClockBird& bird = ClockDecorationTemplates::BuildBird(scene, layout, kBird);
   bird.Object().SetLocalPosition({kBirdPosition.x, kBirdPosition.y, 0.0f});
   page.Bird = bird;
-  page.DraggableObject = BuildPin(room, bird);
+  // The pin hangs from the bird's beak, between the bird and its beak.
+  const Vector2 firstBalloon = PlayRoomScene::kCheeseStart + kCheeseKnot +
+                               Vector2{-kBalloons[0].knotShift, kStringEndBelowCentre} + kBalloonBody - kBirdPosition;
+  const HeldItem pin{"Pin", "Pin", kPinSize, kPinCollider, kBird + 1, firstBalloon + kPinHintStop};
+  page.DraggableObject = pin.Build(room, bird);
 
   BuildCheeseAndBalloons(room, layout, page);
 

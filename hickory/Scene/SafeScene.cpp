@@ -20,6 +20,7 @@
 #include "hickory/Scene/RoomBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
+#include "hickory/Scene/RoomScene.h"
 #include "hickory/Scene/SceneAtlases.h"
 #include "hickory/TasksManagers/HickoryTasksManager.h"
 #include "hickory/TriggerReporter.h"
@@ -180,17 +181,9 @@ CheeseMachine& BuildMachine(const PageParts& build, engine::SceneObject& layout,
 }  // namespace
 
 SafePage& SafeScene::Build(engine::Scene& scene, engine::SceneObject& application) {
-  engine::SceneObject& pageObject = PageParts::NewPage(scene, application, kPageName);
-  // The room's own atlas is held only while the room is shown.
-  const PageParts build = PageParts::At(pageObject, kSafeAtlas);
-  auto& page = pageObject.AddComponent<SafePage>();
-  page.CheeseKind = kCheeseKind;
-
-  // What zooms: the room itself.
-  engine::SceneObject& layout = build.Object(pageObject, "GameLayout");
-  PageParts::Fit(layout);
-  page.GameLayout = layout;
-  RoomBackground::Build(build, layout, "SafeBackground", kBackground);
+  // The page, its own atlas (held only while it is shown) and the layout that zooms.
+  auto [pageObject, build, page, layout] = RoomScene<SafePage>::Start(scene, application, kPageName, kSafeAtlas,
+                                                                      kCheeseKind, "SafeBackground", kBackground);
   for (std::size_t i = 0; i < kSafes.size(); ++i) page.Safes.emplace_back(BuildSafe(build, scene, layout, i));
   page.CheeseMachine = BuildMachine(build, layout, page);
 
