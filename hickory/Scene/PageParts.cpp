@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "hickory/DesignSize.h"
 #include "hickory/Pages/PageAtlases.h"
+#include "hickory/Scene/PageBackground.h"
+#include "hickory/Scene/PageStage.h"
 #include "TovrinLib/Toolkit/Layout/UICornerLayout.h"
 #include "hickory/UIImageButtonSimple.h"
 #include "toolkit/Panel.h"
@@ -45,15 +47,9 @@ PageParts::Page PageParts::MakePage(engine::SceneObject& application, const std:
   _binding = page.GetComponent<PageAtlases>();
   if (!_pagePath.empty()) _atlas = _binding->AtlasAt(_pagePath);
 
-  // The background covers the screen whatever its shape; its edges may be cut.
-  engine::SceneObject& background = Object(page, "Background");
-  auto& cover = background.AddComponent<tovrin::Scaler>();
-  cover.SourceSize = kDesignSize;
-  cover.IsUniform = false;
-  Sprite(background, backgroundSprite, backgroundSprite, {}, 0);
-
   engine::SceneObject& layout = Object(page, "GameLayout");
   Fit(layout);
+  PageBackground::Build(*this, layout, backgroundSprite, 0);
   return {page, layout};
 }
 
@@ -126,8 +122,11 @@ toolkit::SpriteWidget& PageParts::CornerButton(engine::SceneObject& page, const 
   // button is 74 pixels at the smallest window (800 x 480) and 111 at 1280 x 720.
   constexpr engine::Vector2 kSize{60.0f, 60.0f};
   constexpr int kPixels = 100;
+  // The stage is centred on the page, as the button's place is measured.
+  toolkit::Widget& stage = PageStage::Of(page);
   toolkit::SpriteWidget& button = ImageButton(page, name, sprite, {}, depth, kPixels);
   auto& corner = button.Object().AddComponent<tovrin::UICornerLayout>();
+  corner.ParentWidget = stage;
   corner.PositionLayout = tovrin::Position::LeftTop;
   corner.DefaultSize = kSize;
   corner.ColliderExtensionMode = tovrin::BoxColliderExtension::FillCorner;

@@ -57,8 +57,9 @@ class PageParts {
   // An inactive page object under the application, as every page starts,
   // whose pictures are in memory only while it shows.
   static engine::SceneObject& NewPage(engine::Scene& scene, engine::SceneObject& application, const std::string& name);
-  // NewPage with a background that covers the screen and a layout of design
-  // pixels; this PageParts then draws from the page's own atlas.
+  // NewPage with a layout of design pixels that shows the whole design on
+  // every screen shape, its background drawn on it (PageBackground); this
+  // PageParts then draws from the page's own atlas.
   Page MakePage(engine::SceneObject& application, const std::string& name, const std::string& backgroundSprite);
 
   // Fits the design (2048 x 1536) whole into the screen.
@@ -86,7 +87,8 @@ class PageParts {
                                      engine::Vector2 at, int depth, std::optional<int> size = std::nullopt) const;
 
   // An image button on `page` (the page object itself, in screen pixels)
-  // pinned into the screen's upper left corner: the home and back buttons,
+  // pinned into the upper left corner of its stage (PageStage: the screen,
+  // or the page's band of a portrait window): the home and back buttons,
   // in the same corner at the same size on every page and screen shape, with
   // a touch area that reaches into the corner.
   toolkit::SpriteWidget& CornerButton(engine::SceneObject& page, const std::string& name, const std::string& sprite,

@@ -16,7 +16,7 @@
 #include "hickory/Scene/ClockDecorationTemplates.h"
 #include "hickory/Scene/HandHintTemplates.h"
 #include "hickory/Scene/PageParts.h"
-#include "hickory/Scene/RoomBackground.h"
+#include "hickory/Scene/PageBackground.h"
 #include "hickory/Scene/RoomClockBuilder.h"
 #include "hickory/Scene/RoomControls.h"
 #include "hickory/Scene/RoomScene.h"

@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Vector2.h"
 #include "hickory/Scene/PageParts.h"
-#include "hickory/Scene/RoomBackground.h"
+#include "hickory/Scene/PageBackground.h"
 
 namespace hickory {
 
@@ -35,7 +35,7 @@ struct RoomScene {
     engine::SceneObject& layout = parts.Object(object, "GameLayout");
     PageParts::Fit(layout);
     page.GameLayout = layout;
-    RoomBackground::Build(parts, layout, background, backgroundDepth);
+    PageBackground::Build(parts, layout, background, backgroundDepth);
     return RoomScene{object, parts, page, layout};
   }
 };

@@ -1,4 +1,4 @@
-#include "hickory/Scene/RoomBackground.h"
+#include "hickory/Scene/PageBackground.h"
 
 #include "engine/SceneObject.h"
 #include "hickory/DesignSize.h"
@@ -29,7 +29,7 @@ void AddEdges(toolkit::Atlas& atlas, const std::string& sprite, const std::strin
 
 }  // namespace
 
-void RoomBackground::Build(const PageParts& art, engine::SceneObject& layout, const std::string& sprite, int depth) {
+void PageBackground::Build(const PageParts& art, engine::SceneObject& layout, const std::string& sprite, int depth) {
   const std::string left = sprite + " left edge";
   const std::string right = sprite + " right edge";
   if (art.Atlas()) AddEdges(*art.Atlas(), sprite, left, right);
