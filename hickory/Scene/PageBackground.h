@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "hickory/DesignSize.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -20,8 +22,8 @@ class PageBackground {
   PageBackground() = delete;
 
   static constexpr float kStripWidth = 1400.0f;
-  // The widest screen the strips cover, width over height.
-  static constexpr float kWidestScreen = (2048.0f + 2.0f * kStripWidth) / 1536.0f;
+  static_assert(kDesignSize.x + 2.0f * kStripWidth >= kWidestScreen * kDesignSize.y,
+                "the strips cover the widest screen a page covers");
 
   // `sprite` of `art`'s atlas on `layout`; the strips' sprites are added to the atlas.
   static void Build(const PageParts& art, engine::SceneObject& layout, const std::string& sprite, int depth);

@@ -1,20 +1,13 @@
 #include "hickory/Scene/PageStage.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "hickory/DesignSize.h"
-#include "hickory/Scene/PageBackground.h"
 #include "toolkit/TextureWidget.h"
 
 namespace hickory {
-
-engine::Vector2 PageStage::Size(engine::Vector2 screen) {
-  const float narrowest = kDesignSize.x / kDesignSize.y;
-  return {std::min(screen.x, screen.y * PageBackground::kWidestScreen), std::min(screen.y, screen.x / narrowest)};
-}
 
 toolkit::Widget& PageStage::Of(engine::SceneObject& page) {
   engine::SceneObject* stage = page.FindChild(kName);
@@ -38,7 +31,7 @@ void PageStage::OnCreate() {
 void PageStage::Fit() {
   const engine::Platform& platform = Scene().Platform();
   const engine::Vector2 stage =
-      Size({static_cast<float>(platform.ScreenWidth()), static_cast<float>(platform.ScreenHeight())});
+      StageSize({static_cast<float>(platform.ScreenWidth()), static_cast<float>(platform.ScreenHeight())});
   _widget->SetDimensions(static_cast<int>(std::lround(stage.x)), static_cast<int>(std::lround(stage.y)));
 }
 

@@ -35,8 +35,10 @@ void ClockHint::OnCreate() {
 
 void ClockHint::PlaceDisplay() {
   if (!DisplayLayout) return;
-  const engine::Vector2 screen = toolkit::ScreenSpace::ScreenSize(Scene());
-  // Uniform to fill, as the rooms' own layout scales the design.
+  // The room's band of the screen: all of it but on a portrait window, where
+  // the display stays beside the room rather than out in the bar below it.
+  const engine::Vector2 screen = StageSize(toolkit::ScreenSpace::ScreenSize(Scene()));
+  // Uniform to fill.
   const float k = std::max(screen.y / kDesignSize.y, screen.x / kDesignSize.x);
   const engine::Vector3 corner{screen.x * 0.5f - k * kDisplayMargin, -screen.y * 0.5f + k * kDisplayMargin, 0.0f};
 

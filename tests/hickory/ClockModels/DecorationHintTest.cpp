@@ -102,11 +102,13 @@ TEST_F(DecorationHintTest, ANewQuestionHidesADisplayThatIsStillShown) {
 }
 
 // The display sits in the lower right corner, 20 design pixels in from both
-// edges, at the scale that fills the screen with the 2048 x 1536 design.
+// edges, at the scale that fills the screen with the 2048 x 1536 design; on a
+// portrait window, in the corner of the room's 4:3 band (540 pixels high in
+// the middle of 1280).
 TEST_F(DecorationHintTest, TheDisplaySitsInTheLowerRightCornerAtTheDesignsFillingScale) {
-  for (const auto& [width, height, k] :
-       {std::tuple{1280, 720, 0.625f}, std::tuple{2048, 1536, 1.0f}, std::tuple{1024, 768, 0.5f},
-        std::tuple{2340, 1080, 2340.0f / 2048.0f}}) {
+  for (const auto& [width, height, k, bandHeight] :
+       {std::tuple{1280, 720, 0.625f, 720}, std::tuple{2048, 1536, 1.0f, 1536}, std::tuple{1024, 768, 0.5f, 768},
+        std::tuple{2340, 1080, 2340.0f / 2048.0f, 1080}, std::tuple{720, 1280, 720.0f / 2048.0f, 540}}) {
     SCOPED_TRACE(width);
     engine::Scene screen(1);
     screen.Platform().SetScreen(width, height);
@@ -125,7 +127,7 @@ TEST_F(DecorationHintTest, TheDisplaySitsInTheLowerRightCornerAtTheDesignsFillin
 
     const engine::Vector3 corner = root.Object().InverseTransformPoint(displayObject.Position());
     EXPECT_NEAR(corner.x, width * 0.5f - k * 20.0f, 0.01f);
-    EXPECT_NEAR(corner.y, -height * 0.5f + k * 20.0f, 0.01f);
+    EXPECT_NEAR(corner.y, -bandHeight * 0.5f + k * 20.0f, 0.01f);
     EXPECT_NEAR(displayObject.LossyScale().x / root.Object().LossyScale().x, k, 1e-4f);
     EXPECT_NEAR(displayObject.LossyScale().y / root.Object().LossyScale().y, k, 1e-4f);
   }

@@ -12,7 +12,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "hickory/Scene/PageStage.h"
+#include "hickory/DesignSize.h"
 #include "tests/hickory/Scenarios/VisitSteps.h"
 #include "tests/support/GameHarness.h"
 #include "toolkit/ScreenSpace.h"
@@ -54,8 +54,8 @@ std::optional<Box> BoxOf(GameHarness& game, const std::string& page, const std::
 
 // The page's band of the screen, as a child sees it.
 Box StageOf(const Screen& screen) {
-  const engine::Vector2 size = hickory::PageStage::Size(
-      {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const engine::Vector2 size =
+      hickory::StageSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
   const float left = (static_cast<float>(screen.width) - size.x) * 0.5f;
   const float bottom = (static_cast<float>(screen.height) - size.y) * 0.5f;
   return {left, bottom, left + size.x, bottom + size.y};
