@@ -10,12 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "hickory/DesignSize.h"
 #include "tests/hickory/Scenarios/VisitSteps.h"
 #include "tests/support/GameHarness.h"
+#include "toolkit/Root.h"
 #include "toolkit/ScreenSpace.h"
+#include "toolkit/TouchListener.h"
 #include "toolkit/Widget.h"
 
 namespace {
@@ -116,6 +120,34 @@ TEST(ScreenShapes, EveryPageShowsItsWholeDesignCoveredEdgeToEdgeWithTheWayHomeIn
       EXPECT_NEAR(size, first->right - first->left, 1.0f);
       EXPECT_NEAR(button->left, first->left, 1.0f);
       EXPECT_NEAR(button->top, first->top, 1.0f);
+    }
+  }
+}
+
+// What a finger touches on the smallest window the game supports: every
+// touch area a page offers is at least 48 dp (48 pixels at the desktop's
+// 96 dpi) each way.
+TEST(ScreenShapes, EveryTouchAreaFitsAFingerOnTheSmallestWindow) {
+  constexpr float kFingerPixels = 48.0f;
+  for (const char* page : kPages) {
+    HarnessOptions options;
+    options.page = page;
+    options.width = 800;
+    options.height = 480;
+    GameHarness game(options);
+    game.Seconds(hickory::testing::kPageChange);
+    engine::SceneObject* pageObject = game.Scene().Find(page);
+    ASSERT_NE(pageObject, nullptr) << page;
+    const float pixel = toolkit::Root::Find(game.Scene())->PixelSizeInWorld();
+    for (const auto* listener : pageObject->GetComponentsInChildren<toolkit::TouchListener>()) {
+      const engine::SceneObject& object = listener->Object();
+      const auto* area = object.GetComponent<engine::BoxCollider2D>();
+      if (!area || !area->IsActiveAndEnabled()) continue;
+      const engine::Vector3 scale = object.LossyScale();
+      const float width = area->Size().x * std::abs(scale.x) / pixel;
+      const float height = area->Size().y * std::abs(scale.y) / pixel;
+      EXPECT_GE(std::min(width, height), kFingerPixels)
+          << page << ": " << object.Name() << " is " << width << " x " << height << " pixels";
     }
   }
 }
