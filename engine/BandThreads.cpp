@@ -15,8 +15,8 @@ BandThreads::~BandThreads() {
 
 void BandThreads::RunParts(int parts, unsigned helpers, Call call, void* job) {
   if (parts <= 0) return;
-  if (parts == 1) {
-    call(job, 0);
+  if (parts == 1 || helpers == 0) {
+    for (int i = 0; i < parts; ++i) call(job, i);
     return;
   }
   while (_threads.size() < helpers) {

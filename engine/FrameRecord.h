@@ -73,17 +73,21 @@ class FrameRecord {
   // them gone), filters and clips.
   bool SameAs(const FrameRecord& other) const;
 
-  // Rows y0 <= y < y1 of a frame, counted from the top.
-  struct Rows {
+  // Pixels x0 <= x < x1, y0 <= y < y1 of a frame, counted from its top-left corner.
+  struct Area {
+    int x0 = 0;
     int y0 = 0;
+    int x1 = 0;
     int y1 = 0;
+
+    bool operator==(const Area&) const = default;
   };
-  // Where this record draws otherwise than `shown` on a frame `height`
-  // pixels high: the rows of every triangle that moved or changed, where it
-  // was and where it is, merged and in order. False when the two differ in
-  // more than their vertices (other batches, triangles, textures or clips):
-  // then all of the frame may differ.
-  bool ChangedRows(const FrameRecord& shown, int height, std::vector<Rows>& rows) const;
+  // Where this record draws otherwise than `shown` on a frame of `width` x
+  // `height` pixels: around every triangle that moved or changed, where it
+  // was and where it is. The areas never overlap; those near each other are
+  // one. False when the two differ in more than their vertices (other
+  // batches, triangles, textures or clips): then all of the frame may differ.
+  bool ChangedAreas(const FrameRecord& shown, int width, int height, std::vector<Area>& areas) const;
 
  private:
   void AddBatch(const DrawList::Batch& batch, std::span<const std::int32_t> indices, std::int32_t base,

@@ -29,12 +29,12 @@ bool Renderer::FrameChanged() const {
          !(_shownClearColor == ClearColor()) || !_frame.SameAs(_shown);
 }
 
-bool Renderer::ChangedRows(std::vector<FrameRecord::Rows>& rows) const {
+bool Renderer::ChangedAreas(std::vector<FrameRecord::Area>& areas) const {
   if (!_shownValid || _shownWidth != OutputWidth() || _shownHeight != OutputHeight() ||
       !(_shownClearColor == ClearColor())) {
     return false;
   }
-  return _frame.ChangedRows(_shown, OutputHeight(), rows);
+  return _frame.ChangedAreas(_shown, OutputWidth(), OutputHeight(), areas);
 }
 
 void Renderer::MarkFrameShown() {

@@ -60,9 +60,9 @@ class Renderer {
   // last shown one did not: other triangles, textures, clips, clear colour
   // or size, or no frame was shown yet.
   bool FrameChanged() const;
-  // Where the frame draws otherwise than the last shown one, as whole rows
-  // from the top (FrameRecord::ChangedRows); false when all of it may differ.
-  bool ChangedRows(std::vector<FrameRecord::Rows>& rows) const;
+  // Where the frame draws otherwise than the last shown one
+  // (FrameRecord::ChangedAreas); false when all of it may differ.
+  bool ChangedAreas(std::vector<FrameRecord::Area>& areas) const;
   // The backend showed the frame: later frames are compared with it.
   void MarkFrameShown();
   // The screen lost what it showed (a window uncovered, resized): the next

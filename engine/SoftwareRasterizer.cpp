@@ -140,6 +140,12 @@ std::int32_t ToFixed(float value) {
   return static_cast<std::int32_t>(std::clamp(value * kFixedOne, -2.0e9f, 2.0e9f));
 }
 
+// A fixed-point value `steps` steps on, wrapping as the span's own stepping wraps.
+std::int32_t Stepped(std::int32_t value, std::int32_t step, int steps) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                   static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(steps));
+}
+
 struct Span {
   std::uint32_t* row;
   int count;
@@ -377,18 +383,36 @@ std::uint32_t SoftwareRasterizer::Premultiply(std::uint8_t r, std::uint8_t g, st
   return scale(r) | (scale(g) << 8) | (scale(b) << 16) | (std::uint32_t{a} << 24);
 }
 
-void SoftwareRasterizer::FillTriangle(const Frame& frame, const Box& clip, const PremultipliedPixels* texture,
-                                      bool bilinear, const Corner& a, const Corner& b, const Corner& c) {
+void SoftwareRasterizer::FillTriangle(const Frame& frame, const Box& clip, const Box& window,
+                                      const PremultipliedPixels* texture, bool bilinear, const Corner& a,
+                                      const Corner& b, const Corner& c) {
   const Corner corners[3] = {a, b, c};
-  FillPolygon(frame, clip, texture, bilinear, corners, 3);
+  FillPolygon(frame, clip, window, texture, bilinear, corners, 3);
 }
 
-void SoftwareRasterizer::FillPolygon(const Frame& frame, const Box& clip, const PremultipliedPixels* texture,
-                                     bool bilinear, const Corner* corners, int count) {
+void SoftwareRasterizer::FillPolygon(const Frame& frame, const Box& clip, const Box& window,
+                                     const PremultipliedPixels* texture, bool bilinear, const Corner* corners,
+                                     int count) {
   const Box box{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, frame.width),
                 std::min(clip.y1, frame.height)};
-  if (box.x0 >= box.x1 || box.y0 >= box.y1 || count < 3 || count > 4) return;
+  const Box written{std::max(box.x0, window.x0), std::max(box.y0, window.y0), std::min(box.x1, window.x1),
+                    std::min(box.y1, window.y1)};
+  if (written.x0 >= written.x1 || written.y0 >= written.y1 || count < 3 || count > 4) return;
   if (texture && (texture->width <= 0 || texture->height <= 0)) return;
+
+  float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+  for (int i = 1; i < count; ++i) {
+    xMin = std::min(xMin, corners[i].x);
+    xMax = std::max(xMax, corners[i].x);
+    yMin = std::min(yMin, corners[i].y);
+    yMax = std::max(yMax, corners[i].y);
+  }
+  // Far from every pixel centre that may be written (a pixel's margin
+  // leaves rounding along the edges no say): nothing to set up.
+  if (xMax < static_cast<float>(written.x0) - 1.0f || xMin > static_cast<float>(written.x1) + 1.0f ||
+      yMax < static_cast<float>(written.y0) - 1.0f || yMin > static_cast<float>(written.y1) + 1.0f) {
+    return;
+  }
 
   const Corner& a = corners[0];
   const Corner& b = corners[1];
@@ -466,13 +490,9 @@ void SoftwareRasterizer::FillPolygon(const Frame& frame, const Box& clip, const 
     fill = bilinear ? PickReach<true>(tint, reach) : PickReach<false>(tint, reach);
   }
 
-  float yMin = a.y, yMax = a.y;
-  for (int i = 1; i < count; ++i) {
-    yMin = std::min(yMin, corners[i].y);
-    yMax = std::max(yMax, corners[i].y);
-  }
-  const int rowStart = std::max(box.y0, static_cast<int>(std::ceil(yMin - 0.5f)));
-  const int rowEnd = std::min(box.y1, static_cast<int>(std::ceil(yMax - 0.5f)));
+  // Rows are set up each on its own: which of them are written changes none.
+  const int rowStart = std::max(written.y0, static_cast<int>(std::ceil(yMin - 0.5f)));
+  const int rowEnd = std::min(written.y1, static_cast<int>(std::ceil(yMax - 0.5f)));
 
   struct Edge {
     float y0, y1, x0, slope;
@@ -503,22 +523,28 @@ void SoftwareRasterizer::FillPolygon(const Frame& frame, const Box& clip, const 
       left = std::min(left, x);
       right = std::max(right, x);
     }
-    const int x0 = std::max(box.x0, static_cast<int>(std::ceil(left - 0.5f)));
-    const int x1 = std::min(box.x1, static_cast<int>(std::ceil(right - 0.5f)));
+    // The span starts where the clip starts it; the window only cuts it,
+    // its first pixel stepped to as the whole span would step there.
+    const int start = std::max(box.x0, static_cast<int>(std::ceil(left - 0.5f)));
+    const int x0 = std::max(start, written.x0);
+    const int x1 = std::min(written.x1, static_cast<int>(std::ceil(right - 0.5f)));
     if (x0 >= x1) continue;
 
-    const float xc = static_cast<float>(x0) + 0.5f;
+    const float xc = static_cast<float>(start) + 0.5f;
+    const int skipped = x0 - start;
     Span span{frame.pixels + static_cast<std::size_t>(y) * frame.width + x0,
               x1 - x0,
-              ToFixed(gu.At(xc, yc, a.x, a.y)),
-              ToFixed(gv.At(xc, yc, a.x, a.y)),
+              Stepped(ToFixed(gu.At(xc, yc, a.x, a.y)), du, skipped),
+              Stepped(ToFixed(gv.At(xc, yc, a.x, a.y)), dv, skipped),
               du,
               dv,
               a.color,
               {0, 0, 0, 0},
               {channelSteps[0], channelSteps[1], channelSteps[2], channelSteps[3]}};
     if (tint == Tint::Varying) {
-      for (int k = 0; k < 4; ++k) span.channels[k] = ToFixed(channel[k].At(xc, yc, a.x, a.y));
+      for (int k = 0; k < 4; ++k) {
+        span.channels[k] = Stepped(ToFixed(channel[k].At(xc, yc, a.x, a.y)), channelSteps[k], skipped);
+      }
     }
     fill(span, sampler);
   }

@@ -39,15 +39,21 @@ class SoftwareRasterizer {
   };
 
   // Nearest and bilinear sampling of `texture` (null: the colour alone).
-  static void FillTriangle(const Frame& frame, const Box& clip, const PremultipliedPixels* texture, bool bilinear,
-                           const Corner& a, const Corner& b, const Corner& c);
+  //
+  // `clip` cuts the rows and their spans; only pixels inside `window` as
+  // well are written, and those exactly as a fill clipped to `clip` alone
+  // writes them (each span steps its texture and colour from where `clip`
+  // starts it). A frame can so be drawn again in pieces and come out the
+  // same, pixel for pixel.
+  static void FillTriangle(const Frame& frame, const Box& clip, const Box& window, const PremultipliedPixels* texture,
+                           bool bilinear, const Corner& a, const Corner& b, const Corner& c);
 
   // A convex polygon of three or four corners (in order round it) whose
   // texture coordinates and colours are one affine map of its positions, as
   // those of a drawn quad are: one pass over its rows instead of two
   // triangles'. The first three corners define the map.
-  static void FillPolygon(const Frame& frame, const Box& clip, const PremultipliedPixels* texture, bool bilinear,
-                          const Corner* corners, int count);
+  static void FillPolygon(const Frame& frame, const Box& clip, const Box& window, const PremultipliedPixels* texture,
+                          bool bilinear, const Corner* corners, int count);
 
   static std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 };

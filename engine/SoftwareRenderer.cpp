@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/Cores.h"
 #include "engine/SoftwareRasterizer.h"
@@ -98,8 +99,9 @@ void SoftwareRenderer::FinishInto(const Target& target) {
   const int bands = static_cast<int>(std::max<std::size_t>(1, std::min({cores, kMaxBands, pixels / kPixelsPerBand})));
   const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
   auto band = [&](int i) {
-    if (draw) DrawRows(rowOf(i), rowOf(i + 1));
-    if (target.pixels) CopyRows(rowOf(i), rowOf(i + 1), target);
+    const Area area{0, rowOf(i), _width, rowOf(i + 1)};
+    if (draw) DrawArea(area);
+    if (target.pixels) CopyArea(area, target);
   };
   _bands.Run(bands, static_cast<unsigned>(bands - 1), band);
 
@@ -107,63 +109,108 @@ void SoftwareRenderer::FinishInto(const Target& target) {
   _drawnBatches = Frame().Batches().size();
 }
 
-void SoftwareRenderer::FinishRowsInto(const Target& target, std::span<const FrameRecord::Rows> rows) {
-  // Each range in pieces of about a band, so a large change still goes to every thread.
+void SoftwareRenderer::FinishAreasInto(const Target& target, std::span<const Area> areas) {
+  // Each area in strips of about a band, so a large change still goes to
+  // every thread; the areas do not overlap, nor do their strips.
   _pieces.clear();
-  for (const FrameRecord::Rows& range : rows) {
-    const std::size_t pixels = static_cast<std::size_t>(range.y1 - range.y0) * static_cast<std::size_t>(_width);
+  std::size_t total = 0;
+  for (const Area& area : areas) {
+    const int rows = area.y1 - area.y0;
+    const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(area.x1 - area.x0);
+    total += pixels;
     const int count = static_cast<int>(std::max<std::size_t>(1, std::min(kMaxBands, pixels / kPixelsPerBand)));
     for (int i = 0; i < count; ++i) {
-      const int from = range.y0 + static_cast<int>(static_cast<long long>(range.y1 - range.y0) * i / count);
-      const int to = range.y0 + static_cast<int>(static_cast<long long>(range.y1 - range.y0) * (i + 1) / count);
-      _pieces.push_back({from, to});
+      const int from = area.y0 + static_cast<int>(static_cast<long long>(rows) * i / count);
+      const int to = area.y0 + static_cast<int>(static_cast<long long>(rows) * (i + 1) / count);
+      _pieces.push_back({area.x0, from, area.x1, to});
     }
   }
-  const std::size_t cores = AvailableCores();
+  MeasureBatches();
   auto piece = [&](int i) {
-    DrawRows(_pieces[static_cast<std::size_t>(i)].y0, _pieces[static_cast<std::size_t>(i)].y1);
-    if (target.pixels) CopyRows(_pieces[static_cast<std::size_t>(i)].y0, _pieces[static_cast<std::size_t>(i)].y1, target);
+    const Area& area = _pieces[static_cast<std::size_t>(i)];
+    DrawArea(area, _bounds);
+    if (target.pixels) CopyArea(area, target);
   };
-  const int parts = static_cast<int>(_pieces.size());
-  if (parts > 0) _bands.Run(parts, static_cast<unsigned>(std::min<std::size_t>({cores, kMaxBands, _pieces.size()}) - 1), piece);
+  // Small changes are drawn on this thread alone: waking others costs more.
+  const std::size_t most = std::min({static_cast<std::size_t>(AvailableCores()), kMaxBands, _pieces.size()});
+  const std::size_t threads = std::max<std::size_t>(1, std::min(total / kPixelsPerBand, most));
+  _bands.Run(static_cast<int>(_pieces.size()), static_cast<unsigned>(threads - 1), piece);
   _clearPending = false;
   _drawnBatches = Frame().Batches().size();
 }
 
-void SoftwareRenderer::CopyRows(int rowStart, int rowEnd, const Target& target) const {
+void SoftwareRenderer::MeasureBatches() {
+  const FrameRecord& record = Frame();
+  const std::span<const Vertex> vertices = record.Vertices();
+  const std::span<const std::int32_t> indices = record.Indices();
+  const float height = static_cast<float>(_height);
+  _bounds.clear();
+  for (const FrameRecord::Batch& batch : record.Batches()) {
+    // Vertices that are not finite draw nothing: their triangles have no area.
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
+      const Vector2& at = vertices[static_cast<std::size_t>(indices[batch.firstIndex + i])].position;
+      if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+      bounds.x0 = std::min(bounds.x0, at.x);
+      bounds.x1 = std::max(bounds.x1, at.x);
+      bounds.y0 = std::min(bounds.y0, height - at.y);
+      bounds.y1 = std::max(bounds.y1, height - at.y);
+    }
+    _bounds.push_back(bounds);
+  }
+}
+
+void SoftwareRenderer::CopyArea(const Area& area, const Target& target) const {
   const std::size_t width = static_cast<std::size_t>(_width);
-  for (int y = rowStart; y < rowEnd; ++y) {
-    const std::uint32_t* from = _pixels.data() + static_cast<std::size_t>(y) * width;
+  const std::size_t columns = static_cast<std::size_t>(area.x1 - area.x0);
+  for (int y = area.y0; y < area.y1; ++y) {
+    const std::uint32_t* from = _pixels.data() + static_cast<std::size_t>(y) * width + area.x0;
     auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * target.pitch);
+                                                static_cast<std::ptrdiff_t>(y) * target.pitch) +
+               area.x0;
     if (target.order == ChannelOrder::Rgba) {
-      std::memcpy(to, from, width * sizeof(std::uint32_t));
+      std::memcpy(to, from, columns * sizeof(std::uint32_t));
       continue;
     }
     // Red and blue change places; green and alpha stay.
-    for (std::size_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < columns; ++x) {
       const std::uint32_t w = from[x];
       to[x] = (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
     }
   }
 }
 
-void SoftwareRenderer::DrawRows(int rowStart, int rowEnd) {
-  if (rowStart >= rowEnd) return;
+void SoftwareRenderer::DrawArea(const Area& area, std::span<const Bounds> bounds) {
+  if (area.x0 >= area.x1 || area.y0 >= area.y1) return;
   if (_clearPending) {
     const Color32 c = Color32::From(ClearColor());
-    std::fill(_pixels.begin() + static_cast<std::ptrdiff_t>(rowStart) * _width,
-              _pixels.begin() + static_cast<std::ptrdiff_t>(rowEnd) * _width,
-              SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a));
+    const std::uint32_t clear = SoftwareRasterizer::Premultiply(c.r, c.g, c.b, c.a);
+    for (int y = area.y0; y < area.y1; ++y) {
+      const auto row = _pixels.begin() + static_cast<std::ptrdiff_t>(y) * _width;
+      std::fill(row + area.x0, row + area.x1, clear);
+    }
   }
   const std::span<const FrameRecord::Batch> batches = Frame().Batches();
-  for (std::size_t i = _drawnBatches; i < batches.size(); ++i) Draw(i, rowStart, rowEnd);
+  for (std::size_t i = _drawnBatches; i < batches.size(); ++i) {
+    if (!bounds.empty()) {
+      // A pixel is drawn when its centre lies inside; a pixel's margin leaves rounding no say.
+      const Bounds& lies = bounds[i];
+      if (lies.x1 < static_cast<float>(area.x0) - 1.0f || lies.x0 > static_cast<float>(area.x1) + 1.0f ||
+          lies.y1 < static_cast<float>(area.y0) - 1.0f || lies.y0 > static_cast<float>(area.y1) + 1.0f) {
+        continue;
+      }
+    }
+    Draw(i, area);
+  }
 }
 
-void SoftwareRenderer::Draw(std::size_t index, int rowStart, int rowEnd) {
+void SoftwareRenderer::Draw(std::size_t index, const Area& area) {
   const FrameRecord& record = Frame();
   const FrameRecord::Batch& batch = record.Batches()[index];
-  SoftwareRasterizer::Box box{0, rowStart, _width, rowEnd};
+  // Spans are cut where a whole frame cuts them, by the clip alone; the
+  // area only chooses the pixels written.
+  SoftwareRasterizer::Box box{0, 0, _width, _height};
   if (batch.clip) {
     // Clip rectangles are in submission space (origin bottom-left); rows here
     // run from the top.
@@ -172,7 +219,11 @@ void SoftwareRenderer::Draw(std::size_t index, int rowStart, int rowEnd) {
     box.y0 = std::max(box.y0, static_cast<int>(std::lround(_height - batch.clip->YMax())));
     box.y1 = std::min(box.y1, static_cast<int>(std::lround(_height - batch.clip->YMin())));
   }
-  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  const SoftwareRasterizer::Box window{area.x0, area.y0, area.x1, area.y1};
+  if (std::max(box.x0, window.x0) >= std::min(box.x1, window.x1) ||
+      std::max(box.y0, window.y0) >= std::min(box.y1, window.y1)) {
+    return;
+  }
   const SoftwareRasterizer::Frame frame{_pixels.data(), _width, _height};
   // The frame holds the pixels of its textures.
   const auto* texture = static_cast<const PremultipliedPixels*>(record.Held(index));
@@ -203,13 +254,13 @@ void SoftwareRenderer::Draw(std::size_t index, int rowStart, int rowEnd) {
         const SoftwareRasterizer::Corner d = corner(indices[t + 5]);
         if (IsParallelogram(a, b, c, d)) {
           const SoftwareRasterizer::Corner quad[4] = {a, b, c, d};
-          SoftwareRasterizer::FillPolygon(frame, box, texture, bilinear, quad, 4);
+          SoftwareRasterizer::FillPolygon(frame, box, window, texture, bilinear, quad, 4);
           t += 6;
           continue;
         }
       }
     }
-    SoftwareRasterizer::FillTriangle(frame, box, texture, bilinear, a, b, c);
+    SoftwareRasterizer::FillTriangle(frame, box, window, texture, bilinear, a, b, c);
     t += 3;
   }
 }

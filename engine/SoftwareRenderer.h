@@ -47,9 +47,10 @@ class SoftwareRenderer : public Renderer {
   // as drawn, premultiplied, which over an opaque clear colour is what the
   // screen shows.
   void FinishInto(const Target& target);
-  // The same for only these rows of the frame, which must hold the frame
-  // shown last (drawn by FinishInto) in the others: what ChangedRows gave.
-  void FinishRowsInto(const Target& target, std::span<const FrameRecord::Rows> rows);
+  // The same for only these areas of the frame, which must hold the frame
+  // shown last (drawn by FinishInto) everywhere else: what ChangedAreas
+  // gave. Each comes out exactly as a whole frame draws it.
+  void FinishAreasInto(const Target& target, std::span<const FrameRecord::Area> areas);
   // The frame as drawn so far (premultiplied RGBA words, top row first,
   // OutputWidth() to a row); Finish() first to have all of it.
   const std::uint32_t* DrawnPixels() const { return _pixels.data(); }
@@ -67,16 +68,26 @@ class SoftwareRenderer : public Renderer {
   bool Draws(const Texture& texture, std::shared_ptr<const void>& hold) const override;
 
  private:
-  void DrawRows(int rowStart, int rowEnd);
-  void CopyRows(int rowStart, int rowEnd, const Target& target) const;
-  void Draw(std::size_t batch, int rowStart, int rowEnd);
+  using Area = FrameRecord::Area;
+  // Where a batch's triangles lie on the frame (rows from the top).
+  struct Bounds {
+    float x0, y0, x1, y1;
+  };
+
+  // Draws the batches not drawn yet into `area`; with `bounds` (one per
+  // batch), those that lie elsewhere are passed over.
+  void DrawArea(const Area& area, std::span<const Bounds> bounds = {});
+  void CopyArea(const Area& area, const Target& target) const;
+  void Draw(std::size_t batch, const Area& area);
+  void MeasureBatches();
 
   int _width = 0;
   int _height = 0;
   std::vector<std::uint32_t> _pixels;  // premultiplied, top row first
   bool _clearPending = true;
   std::size_t _drawnBatches = 0;       // of the frame's, drawn into _pixels
-  std::vector<FrameRecord::Rows> _pieces;  // the rows drawn by each thread
+  std::vector<Area> _pieces;     // what each thread draws
+  std::vector<Bounds> _bounds;   // of the frame's batches, for drawing areas
   BandThreads _bands;
 };
 

@@ -458,13 +458,20 @@ bool SdlBackend::ShowSoftwareFrame() {
     const SoftwareRenderer::Target target{surface->pixels, surface->pitch,
                                           bgra ? SoftwareRenderer::ChannelOrder::Bgra : SoftwareRenderer::ChannelOrder::Rgba};
     // The window holds the frame shown last: where only some things moved,
-    // only their rows are drawn again and sent.
-    if (_software->ChangedRows(_changedRows)) {
-      _software->FinishRowsInto(target, _changedRows);
+    // only around them is drawn again and sent.
+    if (_software->ChangedAreas(_changedAreas)) {
+      _software->FinishAreasInto(target, _changedAreas);
       if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-      for (const FrameRecord::Rows& rows : _changedRows) {
-        const SDL_Rect rect{0, rows.y0, surface->w, rows.y1 - rows.y0};
-        SDL_UpdateWindowSurfaceRects(_window, &rect, 1);
+      constexpr int kRectsAtOnce = 16;
+      SDL_Rect rects[kRectsAtOnce];
+      int count = 0;
+      for (std::size_t i = 0; i < _changedAreas.size(); ++i) {
+        const FrameRecord::Area& area = _changedAreas[i];
+        rects[count++] = {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        if (count == kRectsAtOnce || i + 1 == _changedAreas.size()) {
+          SDL_UpdateWindowSurfaceRects(_window, rects, count);
+          count = 0;
+        }
       }
       return true;
     }

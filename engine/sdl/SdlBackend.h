@@ -82,7 +82,7 @@ class SdlBackend : public Backend {
   InputFeed _input;
   Scene* _scene = nullptr;
   std::weak_ptr<const void> _sceneLifetime;
-  std::vector<FrameRecord::Rows> _changedRows;  // of the frame being shown, kept for the next
+  std::vector<FrameRecord::Area> _changedAreas;  // of the frame being shown, kept for the next
   bool _keepLastFrame = false;
   Image _lastFrame;
   bool _closeRequested = false;
