@@ -25,6 +25,7 @@
 #include "engine/headless/SimulatedAudioDevice.h"
 #include "engine/sdl/ExecutableFolder.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlAudioSubsystem.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/UserDataFolder.h"
 #include "hickory/Application.h"
@@ -147,6 +148,7 @@ std::unique_ptr<GameSession> GameSession::Open(const CommandLine& options) {
     if (!session->_instance) return nullptr;
   }
   session->_resources = std::make_unique<engine::Resources>(assets);
+  if (!options.headless) session->_audioSubsystem = engine::sdl::SdlAudioSubsystem::Hold();
   session->_audio = OpenAudioDevice(options.headless);
   const std::uint64_t seed = options.seed ? *options.seed : engine::Random::FromEntropy().Next();
   session->_scene = std::make_unique<engine::Scene>(seed);

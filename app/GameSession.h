@@ -12,6 +12,10 @@ class Resources;
 class Scene;
 }
 
+namespace engine::sdl {
+class SdlAudioSubsystem;
+}
+
 namespace hickory::app {
 
 class InstanceLock;
@@ -51,7 +55,9 @@ class GameSession {
 
   // Declared in the order they must outlive each other: the scene's teardown
   // may still reach the resources and the audio device, and the store in the
-  // scene writes its last changes before the folder is let go.
+  // scene writes its last changes before the folder is let go. SDL's audio
+  // goes down last, once the window is closed.
+  std::unique_ptr<engine::sdl::SdlAudioSubsystem> _audioSubsystem;
   std::unique_ptr<InstanceLock> _instance;
   std::unique_ptr<engine::Resources> _resources;
   std::unique_ptr<engine::AudioDevice> _audio;
