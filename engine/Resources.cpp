@@ -11,6 +11,7 @@
 #include "engine/Cores.h"
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ void DropPointer(Map& map, const void* asset) {
 }  // namespace
 
 Resources::Resources(fs::path root) : _root(std::move(root)) {}
+
+Resources::~Resources() = default;
 
 fs::path Resources::FindRoot(const fs::path& executableFolder, const fs::path& chosen) {
   if (!chosen.empty()) return IsFolder(chosen) ? chosen : fs::path();
@@ -181,44 +184,63 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
     std::vector<std::uint8_t> bytes;
     Image image;
     std::string error;
+    std::optional<PictureSize> size;
+    bool prefetched = false;
+    bool unread = false;
   };
+  const float detail = _textureDetail;
   std::vector<Pending> pending;
+  std::vector<std::size_t> toDecode;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (_textures.contains(paths[i])) continue;
     const bool repeated = std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return paths[p.index] == paths[i]; });
     if (repeated) continue;
-    if (std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, paths[i])) {
-      pending.push_back({i, std::move(*bytes), {}, {}});
+    if (_prefetch && _prefetch->Holds(paths[i], detail)) {
+      pending.push_back({i, {}, {}, {}, {}, true, false});
+    } else if (std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, paths[i])) {
+      const std::optional<PictureSize> size = PictureSizeOf(*bytes);
+      toDecode.push_back(pending.size());
+      pending.push_back({i, std::move(*bytes), {}, {}, size, false, false});
     }
   }
 
-  const float detail = _textureDetail;
-  const auto decode = [&pending, detail](std::size_t first, std::size_t step) {
-    for (std::size_t k = first; k < pending.size(); k += step) {
-      // Nothing may leave a helper thread: the picture fails, the others go on.
-      try {
-        pending[k].image = DecodeImageQuietly(pending[k].bytes, detail, pending[k].error);
-      } catch (const std::exception& failure) {
-        pending[k].image = {};
-        pending[k].error = failure.what();
-      }
+  const auto decode = [&pending, &toDecode, detail](std::size_t first, std::size_t step) {
+    for (std::size_t k = first; k < toDecode.size(); k += step) {
+      Pending& p = pending[toDecode[k]];
+      p.image = DecodeOffThread(p.bytes, detail, p.error);
     }
   };
   const std::size_t threads =
-      std::min<std::size_t>(pending.size(), std::max(1u, AvailableCores()));
+      std::min<std::size_t>(toDecode.size(), std::max(1u, AvailableCores()));
   std::vector<std::thread> helpers;
   for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(decode, t, threads);
   decode(0, std::max<std::size_t>(threads, 1));
   for (std::thread& helper : helpers) helper.join();
 
   for (Pending& p : pending) {
+    if (!p.prefetched) continue;
+    if (std::optional<PicturePrefetch::Picture> picture = _prefetch->Take(paths[p.index], detail)) {
+      p.image = std::move(picture->image);
+      p.size = picture->size;
+    } else if (std::optional<std::vector<std::uint8_t>> bytes = ReadPicture(*this, paths[p.index])) {
+      // It did not decode ahead: this time it says why.
+      p.size = PictureSizeOf(*bytes);
+      p.image = DecodeOffThread(*bytes, detail, p.error);
+    } else {
+      p.unread = true;
+    }
+  }
+  if (_prefetch && _prefetch->AllTaken()) _prefetch.reset();
+
+  for (Pending& p : pending) {
     const std::string& key = paths[p.index];
     if (p.image.Empty()) {
-      Log::Error("Cannot decode " + key + ": " + p.error);
+      // A picture that could not be read has said so already.
+      if (!p.unread) Log::Error("Cannot decode " + key + ": " + p.error);
       continue;
     }
     std::shared_ptr<Texture> texture =
-        renderer.CreateTexture(std::move(p.image), fs::path(key).filename().string(), PictureSizeOf(p.bytes));
+        renderer.CreateTexture(std::move(p.image), fs::path(key).filename().string(), p.size);
     if (texture && !texture->Empty()) _textures.emplace(key, std::move(texture));
     // Each picture's bytes go as soon as its texture is made.
     std::vector<std::uint8_t>().swap(p.bytes);
@@ -231,6 +253,21 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadTextures(std::span<const st
     textures.push_back(cached == _textures.end() ? nullptr : cached->second);
   }
   return textures;
+}
+
+void Resources::PrefetchTextures(std::span<const std::string> paths) {
+  std::vector<PicturePrefetch::File> files;
+  for (const std::string& path : paths) {
+    if (_textures.contains(path) || !CheckPath(path)) continue;
+    const bool repeated = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.key == path; });
+    if (repeated) continue;
+    if (std::optional<fs::path> file = FindFile(path, kPictureExtensions)) files.push_back({path, std::move(*file)});
+  }
+  _prefetch.reset();
+  if (files.empty()) return;
+  // The main thread goes on starting the game meanwhile.
+  const unsigned threads = std::max(1u, AvailableCores() - 1);
+  _prefetch = std::make_unique<PicturePrefetch>(std::move(files), _textureDetail, threads);
 }
 
 std::shared_ptr<Texture> Resources::MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,
@@ -317,6 +354,7 @@ bool Resources::UnloadTextureIfUnheld(std::string_view path) {
 }
 
 std::size_t Resources::UnloadUnused() {
+  _prefetch.reset();
   // Sprite lists first: they are what keeps a texture in use.
   return DropUnheld(_sprites) + DropUnheld(_textures) + DropUnheld(_texts) + DropUnheld(_clips);
 }

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class PicturePrefetch;
 class Renderer;
 
 // The game's resource folder, assets/. Resources are named by a path relative
@@ -50,6 +51,7 @@ class Resources {
   static constexpr std::string_view kStreamingAssetsFolder = "StreamingAssets";
 
   explicit Resources(std::filesystem::path root);
+  ~Resources();
 
   // Where the resources are: `chosen` when given (--assets DIR), else an
   // assets/ folder beside the executable, else the source tree's. Empty when
@@ -111,6 +113,14 @@ class Resources {
   // cores. The answers are in the order of `paths` (null where LoadTexture's is).
   std::vector<std::shared_ptr<Texture>> LoadTextures(std::span<const std::string> paths, Renderer& renderer);
 
+  // Begins decoding pictures that will soon be asked for (those of the page
+  // shown first) on threads of their own, at the present detail, so that
+  // LoadTextures finds them decoded or waits only for what is left of them;
+  // they come out exactly as LoadTextures would decode them. Pictures
+  // already cached, missing or refused are left to LoadTextures. Those never
+  // asked for go at the next UnloadUnused, or at the next call.
+  void PrefetchTextures(std::span<const std::string> paths);
+
   // A texture of picture bytes that came from elsewhere (a loader of its own,
   // an asset bundle), at the same detail as LoadTexture's; not cached. An
   // empty texture, with an error line naming `name`, when they do not decode.
@@ -151,6 +161,7 @@ class Resources {
   std::unordered_map<std::string, std::shared_ptr<std::vector<Sprite>>> _sprites;
   SpriteSheetReader _spriteSheetReader;
   float _textureDetail = 1.0f;
+  std::unique_ptr<PicturePrefetch> _prefetch;
 };
 
 }  // namespace engine

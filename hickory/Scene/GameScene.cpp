@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TovrinLib/Core/ResourcesHelpers/ResourcesLoaderSettingsBase.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -114,6 +115,11 @@ engine::SceneObject& BuildGameScene(engine::Scene& scene, const GameSceneOptions
     }
   }
   application.SetStartPage(*start);
+  // The first page's pictures decode while the rest of the game starts.
+  auto* firstPictures = start->GetComponent<tovrin::ResourcesLoaderSettingsBase>();
+  if (auto* resources = scene.Service<engine::Resources>(); resources && firstPictures) {
+    resources->PrefetchTextures(firstPictures->PathsToLoad());
+  }
 
   root.SetActive(true);
   return root;

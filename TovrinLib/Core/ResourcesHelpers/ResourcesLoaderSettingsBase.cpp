@@ -45,20 +45,30 @@ ResourcesLoaderBase* ResourcesLoaderSettingsBase::Loader() const {
   return loader;
 }
 
+template <typename Self>
+auto ResourcesLoaderSettingsBase::EntriesToLoad(Self& self) {
+  std::vector<decltype(&self.ImagesToLoad.front())> entries;
+  for (auto& entry : self.MaterialsToLoad) {
+    if (Wanted(entry)) entries.push_back(&entry);
+  }
+  for (auto& entry : self.ImagesToLoad) {
+    if (WantedImage(entry)) entries.push_back(&entry);
+  }
+  return entries;
+}
+
+std::vector<std::string> ResourcesLoaderSettingsBase::PathsToLoad() const {
+  std::vector<std::string> paths;
+  for (const AssetToLoad* entry : EntriesToLoad(*this)) paths.push_back(entry->PathWithoutExtension());
+  return paths;
+}
+
 void ResourcesLoaderSettingsBase::LoadAssets() {
   OnLoadStarted();
   if (ResourcesLoaderBase* loader = Loader()) {
     // Every picture of the page in one request, so that they decode together.
-    std::vector<AssetToLoad*> entries;
-    std::vector<std::string> paths;
-    for (AssetToLoad& entry : MaterialsToLoad) {
-      if (Wanted(entry)) entries.push_back(&entry);
-    }
-    for (AssetToLoad& entry : ImagesToLoad) {
-      if (WantedImage(entry)) entries.push_back(&entry);
-    }
-    paths.reserve(entries.size());
-    for (const AssetToLoad* entry : entries) paths.push_back(entry->PathWithoutExtension());
+    const std::vector<AssetToLoad*> entries = EntriesToLoad(*this);
+    const std::vector<std::string> paths = PathsToLoad();
     std::vector<std::shared_ptr<engine::Texture>> textures = loader->LoadTextures(paths);
     for (std::size_t i = 0; i < entries.size() && i < textures.size(); ++i) entries[i]->LoadedTexture = std::move(textures[i]);
 

@@ -44,6 +44,8 @@ class ResourcesLoaderSettingsBase : public engine::Component {
   std::map<std::type_index, std::vector<AccessResources>> ComponentsWithoutReflection;
 
   void LoadAssets();
+  // The pictures LoadAssets asks the loader for, in its order.
+  std::vector<std::string> PathsToLoad() const;
   void UnloadAssets();
   void UnloadImages();
   void UnloadMaterials();
@@ -75,6 +77,9 @@ class ResourcesLoaderSettingsBase : public engine::Component {
  private:
   static bool Wanted(const AssetToLoad& entry) { return !entry.Path.empty(); }
   static bool WantedImage(const AssetToLoad& entry) { return Wanted(entry) && !entry.ObjectsToLoading.empty(); }
+  // Every entry LoadAssets loads: the materials, then the images.
+  template <typename Self>
+  static auto EntriesToLoad(Self& self);
   void AttachMaterial(AssetToLoad& entry);
   void AttachImage(ResourcesLoaderBase& loader, AssetToLoad& entry);
   void ResetMaterial(ResourcesLoaderBase* loader, AssetToLoad& entry);
