@@ -56,11 +56,8 @@ DigitalClockPage& DigitalClockScene::Build(engine::Scene& scene, engine::SceneOb
   const PageParts::Page page = parts.MakePage(application, kName, "DigitalBackground");
   engine::SceneObject& game = page.layout;
 
-  RoomClockBuilder::Layout clockLayout;
-  clockLayout.Position = layout::kClock;
-  clockLayout.ArtScale = layout::kClockScale;
-  clockLayout.BaseDepth = layout::kClockDepth;
-  Clock& clock = RoomClockBuilder::Build(scene, game, clockLayout);
+  Clock& clock = RoomClockBuilder::Build(
+      scene, game, {.Position = layout::kClock, .ArtScale = layout::kClockScale, .BaseDepth = layout::kClockDepth});
 
   toolkit::SpriteWidget& display = parts.Sprite(game, "DigitalDisplay", "DigitalDisplay", layout::kDisplay,
                                                 layout::kDisplayDepth);

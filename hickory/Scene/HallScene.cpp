@@ -77,7 +77,6 @@ constexpr Vector2 kCableAtBox{150.0f, -20.0f};
 constexpr Vector2 kCableAtLift{-280.0f, -90.0f};
 
 constexpr Vector2 kMousePosition{-800.0f, -720.0f};
-constexpr float kMouseScale = 0.75f;
 
 // Drawing depths within the page.
 enum Depth : int {
@@ -94,9 +93,7 @@ enum Depth : int {
   kShaftFront = 31,
   kLiftHousing = 32,
   // The battery out of its drawer at HallPage::kBatteryOutDepth.
-  kMouseDepth = 50,
-  kButtons = 70,
-  kItemHint = 80,
+  // The mouse at 50, the buttons at 70 and the item's hand at 80 (RoomControls).
 };
 
 ClockDoor& BuildDrawer(const PageParts& hall, engine::SceneObject& chest, int index) {
@@ -207,11 +204,8 @@ HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   auto [pageObject, hall, page, layout] = RoomScene<HallPage>::Start(scene, application, kPageName, kHallAtlas,
                                                                       kCheeseKind, "HallBackground", kBackground);
 
-  RoomClockBuilder::Layout clockLayout;
-  clockLayout.Position = kClockCentre;
-  clockLayout.ArtScale = kClockArtScale;
-  clockLayout.ZoomCoeff = kZoomCoeff;
-  clockLayout.BaseDepth = kClockDepth;
+  const RoomClockBuilder::Layout clockLayout{
+      .Position = kClockCentre, .ArtScale = kClockArtScale, .ZoomCoeff = kZoomCoeff, .BaseDepth = kClockDepth};
   page.ActivClock = RoomClockBuilder::Build(scene, layout, clockLayout);
   ClockDoor& clockDoor = ClockDecorationTemplates::BuildDoor(scene, layout, kDoor);
   const Vector2 doorAt = kClockCentre + kDoorOffset;
@@ -226,12 +220,7 @@ HallPage& HallScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   page.ActivClockDoor = page.Doors.front();
 
   // What stays put while the room zooms: the mouse and the clock's buttons.
-  RoomControls::Layout controls;
-  controls.MousePosition = kMousePosition;
-  controls.MouseScale = kMouseScale;
-  controls.MouseDepth = kMouseDepth;
-  controls.ButtonsDepth = kButtons;
-  controls.ItemHintDepth = kItemHint;
+  const RoomControls::Layout controls{.MousePosition = kMousePosition};
   RoomControls::Build(scene, pageObject, page, controls);
 
   // Five-minute steps: the child turns the minute hand, which carries the hour.

@@ -81,7 +81,6 @@ constexpr Vector2 kKeyHintStop{-40.0f, 235.0f};
 // The mouse stands in front of the cupboards on the left, clear of the
 // zoomed clock's dial.
 constexpr Vector2 kMousePosition{-740.0f, -740.0f};
-constexpr float kMouseScale = 0.75f;
 
 // Drawing depths within the page.
 enum Depth : int {
@@ -95,9 +94,7 @@ enum Depth : int {
   kLockShadow = 30,
   kLock = 31,
   kBird = 40,  // the key at 41, the beak at 42
-  kMouseDepth = 50,
-  kButtons = 70,
-  kItemHint = 80,
+  // The mouse at 50, the buttons at 70 and the item's hand at 80 (RoomControls).
   kClockHandHint = 90,
 };
 
@@ -151,11 +148,8 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   auto [pageObject, kitchen, page, layout] = RoomScene<KitchenPage>::Start(scene, application, kPageName, kKitchenAtlas,
                                                                       kCheeseKind, "KitchenBackground", kBackground);
 
-  RoomClockBuilder::Layout clockLayout;
-  clockLayout.Position = kClockCentre;
-  clockLayout.ArtScale = kClockArtScale;
-  clockLayout.ZoomCoeff = kZoomCoeff;
-  clockLayout.BaseDepth = kClockDepth;
+  const RoomClockBuilder::Layout clockLayout{
+      .Position = kClockCentre, .ArtScale = kClockArtScale, .ZoomCoeff = kZoomCoeff, .BaseDepth = kClockDepth};
   page.ActivClock = RoomClockBuilder::Build(scene, layout, clockLayout);
 
   ClockDoor& door = ClockDecorationTemplates::BuildDoor(scene, layout, kDoor);
@@ -173,12 +167,7 @@ KitchenPage& KitchenScene::Build(engine::Scene& scene, engine::SceneObject& appl
   BuildLocks(kitchen, layout, page);
 
   // What stays put while the room zooms: the mouse and the clock's buttons.
-  RoomControls::Layout controls;
-  controls.MousePosition = kMousePosition;
-  controls.MouseScale = kMouseScale;
-  controls.MouseDepth = kMouseDepth;
-  controls.ButtonsDepth = kButtons;
-  controls.ItemHintDepth = kItemHint;
+  const RoomControls::Layout controls{.MousePosition = kMousePosition};
   engine::SceneObject& overlay = RoomControls::Build(scene, pageObject, page, controls);
   // And the hour hand's hint beside the clock.
   engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);

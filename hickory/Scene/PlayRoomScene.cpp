@@ -117,11 +117,8 @@ PlayRoomPage& PlayRoomScene::Build(engine::Scene& scene, engine::SceneObject& ap
   auto [pageObject, room, page, layout] = RoomScene<PlayRoomPage>::Start(scene, application, kPageName, kPlayRoomAtlas,
                                                                       kCheeseKind, kBackgroundSprite, kBackground);
 
-  RoomClockBuilder::Layout clockLayout;
-  clockLayout.Position = kClockCentre;
-  clockLayout.ArtScale = kClockArtScale;
-  clockLayout.ZoomCoeff = kZoomCoeff;
-  clockLayout.BaseDepth = kClockDepth;
+  const RoomClockBuilder::Layout clockLayout{
+      .Position = kClockCentre, .ArtScale = kClockArtScale, .ZoomCoeff = kZoomCoeff, .BaseDepth = kClockDepth};
   page.ActivClock = RoomClockBuilder::Build(scene, layout, clockLayout);
 
   ClockDoor& door = ClockDecorationTemplates::BuildDoor(scene, layout, kDoor);

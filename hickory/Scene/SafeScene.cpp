@@ -65,7 +65,6 @@ constexpr float kCoinHintShortOfSlot = 150.0f;
 
 // The mouse stands at the lower left, below the first safe.
 constexpr Vector2 kMousePosition{-740.0f, -740.0f};
-constexpr float kMouseScale = 0.75f;
 
 // Drawing depths within the page. An open door may swing over its left
 // neighbour, whose coin is gone by then.
@@ -81,9 +80,7 @@ enum Depth : int {
   kMachineCheese = 15,
   kMachineGlass = 16,
   kCoinOut = SafePage::kCoinDepthOut,
-  kMouseDepth = 50,
-  kButtons = 70,
-  kItemHint = 80,
+  // The mouse at 50, the buttons at 70 and the item's hand at 80 (RoomControls).
   kClockHandHint = 90,
 };
 static_assert(kClockDepth + RoomClockBuilder::kDepthCount <= kHandle + 1);
@@ -129,11 +126,10 @@ Safe& BuildSafe(const PageParts& build, engine::Scene& scene, engine::SceneObjec
   safe.Handle = handle;
 
   // The clock sits straight in the layout: the zoom centres a clock by its place there.
-  RoomClockBuilder::Layout clockLayout;
-  clockLayout.Position = at + kClockOnDoor;
-  clockLayout.ArtScale = SafeScene::kClockArtScale;
-  clockLayout.ZoomCoeff = SafeScene::kClockZoomCoeff;
-  clockLayout.BaseDepth = kClockDepth;
+  const RoomClockBuilder::Layout clockLayout{.Position = at + kClockOnDoor,
+                                             .ArtScale = SafeScene::kClockArtScale,
+                                             .ZoomCoeff = SafeScene::kClockZoomCoeff,
+                                             .BaseDepth = kClockDepth};
   Clock& clock = RoomClockBuilder::Build(scene, layout, clockLayout);
   clock.Object().SetName("Clock" + std::to_string(index + 1));
   safe.Clock = clock;
@@ -188,12 +184,7 @@ SafePage& SafeScene::Build(engine::Scene& scene, engine::SceneObject& applicatio
   page.CheeseMachine = BuildMachine(build, layout, page);
 
   // What stays put while the room zooms: the mouse and the clock's buttons.
-  RoomControls::Layout controls;
-  controls.MousePosition = kMousePosition;
-  controls.MouseScale = kMouseScale;
-  controls.MouseDepth = kMouseDepth;
-  controls.ButtonsDepth = kButtons;
-  controls.ItemHintDepth = kItemHint;
+  const RoomControls::Layout controls{.MousePosition = kMousePosition};
   engine::SceneObject& overlay = RoomControls::Build(scene, pageObject, page, controls);
   // And the hour hand's hint beside the clock.
   engine::SceneObject& hintHand = scene.Instantiate(HandHintTemplates::DragHandHint(kClockHandHint), &overlay);
