@@ -13,12 +13,12 @@
 
 namespace hickory::bench {
 
-// The real game headless at 1280x720, started on one clock room as `--page
-// NAME --no-splash` starts it, in a data folder of its own.
+// The real game headless (at 1280x720 unless told), started on one clock
+// room as `--page NAME --no-splash` starts it, in a data folder of its own.
 template <typename Page>
 class RoomSession {
  public:
-  explicit RoomSession(const std::string& page)
+  explicit RoomSession(const std::string& page, int width = 1280, int height = 720)
       : _folder(std::filesystem::temp_directory_path() / ("hickory-bench-" + page + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(_folder);
     hickory::TimeGamePageBase::NeedHeloIntro = true;
@@ -26,6 +26,9 @@ class RoomSession {
     line.headless = true;
     line.noSplash = true;
     line.page = page;
+    line.width = width;
+    line.height = height;
+    line.sizeGiven = true;
     line.seed = 1;
     line.dataDir = _folder;
     _session = hickory::app::GameSession::Open(line);
@@ -44,6 +47,7 @@ class RoomSession {
 
   bool Ready() const { return _session && _page && _renderer; }
   Page& Room() const { return *_page; }
+  engine::Renderer& Renderer() const { return *_renderer; }
 
   // Until the first question is asked: intros, the first zoom and the task intro played out.
   bool ReachTheClock(double maxSeconds = 60.0) {

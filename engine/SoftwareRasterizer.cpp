@@ -341,6 +341,16 @@ int FillSpanFour(const Span& span, const Sampler& sampler, std::int32_t& u, std:
       hi = Scale16(hi, tintBoth);
     }
 
+    if constexpr (kTint == Tint::None && kBilinear) {
+      // Opaque texels mix to opaque pixels, which cover what is there.
+      const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+      const __m128i all = _mm_and_si128(_mm_and_si128(t00, t10), _mm_and_si128(t01, t11));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, alpha), alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+        continue;
+      }
+    }
+
     const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
     lo = Over16(lo, _mm_unpacklo_epi8(dst, zero));
     hi = Over16(hi, _mm_unpackhi_epi8(dst, zero));

@@ -13,10 +13,11 @@ namespace engine {
 
 namespace {
 
-// Frames smaller than two bands of this many pixels are drawn on one
-// thread; larger ones in up to kMaxBands bands at once.
+// A thread draws for each this many pixels drawn, up to kMaxBands threads
+// (this one among them), each taking kPiecesPerThread pieces on average.
 constexpr std::size_t kPixelsPerBand = 128 * 1024;
 constexpr std::size_t kMaxBands = 8;
+constexpr std::size_t kPiecesPerThread = 4;
 
 // A thousandth of a pixel or of a texel: far below what shows.
 constexpr float kSameness = 1e-3f;
@@ -91,50 +92,47 @@ void SoftwareRenderer::Finish() { FinishInto({}); }
 void SoftwareRenderer::FinishInto(const Target& target) {
   const bool draw = _clearPending || _drawnBatches < Frame().Batches().size();
   if (!draw && !target.pixels) return;
-
-  // Bands of rows are drawn side by side on as many threads: each band sees
-  // every batch in order, so every pixel is drawn exactly as on one thread.
-  const std::size_t pixels = _pixels.size();
-  const std::size_t cores = AvailableCores();
-  const int bands = static_cast<int>(std::max<std::size_t>(1, std::min({cores, kMaxBands, pixels / kPixelsPerBand})));
-  const auto rowOf = [&](int band) { return static_cast<int>(static_cast<long long>(_height) * band / bands); };
-  auto band = [&](int i) {
-    const Area area{0, rowOf(i), _width, rowOf(i + 1)};
-    if (draw) DrawArea(area);
-    if (target.pixels) CopyArea(area, target);
-  };
-  _bands.Run(bands, static_cast<unsigned>(bands - 1), band);
-
-  _clearPending = false;
-  _drawnBatches = Frame().Batches().size();
+  const Area whole{0, 0, _width, _height};
+  DrawAndCopy(target, std::span<const Area>(&whole, 1), draw);
 }
 
 void SoftwareRenderer::FinishAreasInto(const Target& target, std::span<const Area> areas) {
-  // Each area in strips of about a band, so a large change still goes to
-  // every thread; the areas do not overlap, nor do their strips.
-  _pieces.clear();
+  DrawAndCopy(target, areas, true);
+}
+
+void SoftwareRenderer::DrawAndCopy(const Target& target, std::span<const Area> areas, bool draw) {
+  // Pieces of rows are drawn side by side on a few threads: each piece sees
+  // every batch in order, so every pixel is drawn exactly as on one thread.
+  // Small frames and changes are drawn on this thread alone: waking others
+  // costs more.
   std::size_t total = 0;
+  for (const Area& area : areas) total += static_cast<std::size_t>(area.y1 - area.y0) * (area.x1 - area.x0);
+  const std::size_t threads =
+      std::max<std::size_t>(1, std::min({total / kPixelsPerBand, static_cast<std::size_t>(AvailableCores()), kMaxBands}));
+  // Several pieces a thread, taken as threads come free: a thread with more
+  // to draw, or one the system keeps waiting, holds the others up less.
+  const std::size_t wanted = threads == 1 ? 1 : threads * kPiecesPerThread;
+  _pieces.clear();
   for (const Area& area : areas) {
     const int rows = area.y1 - area.y0;
-    const std::size_t pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(area.x1 - area.x0);
-    total += pixels;
-    const int count = static_cast<int>(std::max<std::size_t>(1, std::min(kMaxBands, pixels / kPixelsPerBand)));
+    const std::size_t pixels = static_cast<std::size_t>(rows) * (area.x1 - area.x0);
+    if (pixels == 0) continue;
+    const int count = static_cast<int>(std::clamp<std::size_t>(wanted * pixels / total, 1, static_cast<std::size_t>(rows)));
     for (int i = 0; i < count; ++i) {
       const int from = area.y0 + static_cast<int>(static_cast<long long>(rows) * i / count);
       const int to = area.y0 + static_cast<int>(static_cast<long long>(rows) * (i + 1) / count);
       _pieces.push_back({area.x0, from, area.x1, to});
     }
   }
-  MeasureBatches();
+  if (draw && _pieces.size() > 1) MeasureBatches();
+  const std::span<const Bounds> bounds = draw && _pieces.size() > 1 ? std::span<const Bounds>(_bounds) : std::span<const Bounds>();
   auto piece = [&](int i) {
     const Area& area = _pieces[static_cast<std::size_t>(i)];
-    DrawArea(area, _bounds);
+    if (draw) DrawArea(area, bounds);
     if (target.pixels) CopyArea(area, target);
   };
-  // Small changes are drawn on this thread alone: waking others costs more.
-  const std::size_t most = std::min({static_cast<std::size_t>(AvailableCores()), kMaxBands, _pieces.size()});
-  const std::size_t threads = std::max<std::size_t>(1, std::min(total / kPixelsPerBand, most));
   _bands.Run(static_cast<int>(_pieces.size()), static_cast<unsigned>(threads - 1), piece);
+
   _clearPending = false;
   _drawnBatches = Frame().Batches().size();
 }

@@ -80,6 +80,9 @@ class SoftwareRenderer : public Renderer {
   void CopyArea(const Area& area, const Target& target) const;
   void Draw(std::size_t batch, const Area& area);
   void MeasureBatches();
+  // Draws (when `draw`) and copies into `target` (when it has pixels) each
+  // of the disjoint areas.
+  void DrawAndCopy(const Target& target, std::span<const Area> areas, bool draw);
 
   int _width = 0;
   int _height = 0;

@@ -136,15 +136,15 @@ std::size_t DifferingPixels(const std::vector<std::uint32_t>& a, const std::vect
   return count;
 }
 
-// A picture whose texels all differ, some of them see-through.
-Image Speckled(int width, int height) {
+// A picture whose texels all differ, most of them see-through unless `opaque`.
+Image Speckled(int width, int height, bool opaque = false) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
   std::uint32_t seed = 12345u;
   for (std::uint8_t& byte : rgba) {
     seed = seed * 1664525u + 1013904223u;
     byte = static_cast<std::uint8_t>(seed >> 24);
   }
-  for (std::size_t i = 3; i < rgba.size(); i += 16) rgba[i] = 255;
+  for (std::size_t i = 3; i < rgba.size(); i += opaque ? 4 : 16) rgba[i] = 255;
   return Image(width, height, std::move(rgba));
 }
 
@@ -161,11 +161,13 @@ std::array<engine::Vertex, 4> Turned(float cx, float cy, float w, float h, float
 // larger (filtered) and smaller (nearest texels of a halved copy), upright
 // and turned, reaching out of their texture, tinted evenly, by channel and
 // by corner, clipped, and plain triangles; `t` moves all of it.
-void SubmitBusyFrame(SoftwareRenderer& renderer, const Texture* small, const Texture* large, float t) {
+void SubmitBusyFrame(SoftwareRenderer& renderer, const Texture* small, const Texture* large, const Texture* opaque,
+                     float t) {
   const Color32 half{128, 128, 128, 128}, reddish{255, 120, 60, 255}, faint{255, 255, 255, 90};
   const std::array<Color32, 4> white{kWhite, kWhite, kWhite, kWhite};
   DrawList list;
   list.AddQuad(large, Box(-3.5f + t, 2.25f, 200.5f + t, 150.75f));
+  list.AddQuad(opaque, Box(-3.5f + t, 2.25f, 120.5f + t, 100.75f));
   list.AddQuad(small, Box(20.3f + t, 30.6f, 151.7f, 120.2f + t, half));
   list.AddQuad(small, Turned(60 + t, 80, 90, 50, 0.4f + t * 0.01f, 0, 0, 1, 1, white));
   list.AddQuad(large, Turned(140, 60 + t, 33, 41, -0.9f, 0, 0, 1, 1, {reddish, reddish, reddish, reddish}));
@@ -192,32 +194,37 @@ TEST(SoftwareRenderer, AFrameDrawnAgainInAnyPiecesComesOutAsTheWholeFrameDrawsIt
   renderer.SetClearColor(Color(0.1f, 0.2f, 0.3f));
   const std::shared_ptr<Texture> small = renderer.CreateTexture(Speckled(13, 9), "small");
   const std::shared_ptr<Texture> large = renderer.CreateTexture(Speckled(700, 500), "large");
+  const std::shared_ptr<Texture> opaque = renderer.CreateTexture(Speckled(11, 7, true), "opaque");
 
-  // Pieces cut at columns and rows of every kind: one pixel wide, odd, at the edges.
-  std::vector<engine::FrameRecord::Area> pieces;
+  // Pieces cut at columns and rows of every kind: one pixel wide, odd, at
+  // the edges; and every column on its own, which leaves no span long
+  // enough to be drawn a few pixels at a time.
+  std::vector<engine::FrameRecord::Area> odd, narrow;
   const int columns[] = {0, 1, 6, 29, 64, 65, 130, 171, 202, kW};
   const int rows[] = {0, 3, 40, 41, 99, 156, kH};
   for (std::size_t r = 0; r + 1 < std::size(rows); ++r) {
     for (std::size_t c = 0; c + 1 < std::size(columns); ++c) {
-      pieces.push_back({columns[c], rows[r], columns[c + 1], rows[r + 1]});
+      odd.push_back({columns[c], rows[r], columns[c + 1], rows[r + 1]});
     }
   }
+  for (int x = 0; x < kW; ++x) narrow.push_back({x, 0, x + 1, kH});
 
   for (const auto order : {SoftwareRenderer::ChannelOrder::Bgra, SoftwareRenderer::ChannelOrder::Rgba}) {
-    for (const float t : {1.0f, 7.37f, 40.5f}) {
+    for (const auto& [t, pieces] : {std::pair{1.0f, odd}, std::pair{7.37f, odd}, std::pair{40.5f, odd},
+                                    std::pair{12.6f, narrow}}) {
       SCOPED_TRACE(t);
       std::vector<std::uint32_t> window(kW * kH), whole(kW * kH);
       renderer.BeginFrame();
-      SubmitBusyFrame(renderer, small.get(), large.get(), 0.0f);
+      SubmitBusyFrame(renderer, small.get(), large.get(), opaque.get(), 0.0f);
       renderer.FinishInto({window.data(), kW * 4, order});
 
       renderer.BeginFrame();
-      SubmitBusyFrame(renderer, small.get(), large.get(), t);
+      SubmitBusyFrame(renderer, small.get(), large.get(), opaque.get(), t);
       renderer.FinishAreasInto({window.data(), kW * 4, order}, pieces);
       const std::vector<std::uint32_t> drawn(renderer.DrawnPixels(), renderer.DrawnPixels() + kW * kH);
 
       renderer.BeginFrame();
-      SubmitBusyFrame(renderer, small.get(), large.get(), t);
+      SubmitBusyFrame(renderer, small.get(), large.get(), opaque.get(), t);
       renderer.FinishInto({whole.data(), kW * 4, order});
       EXPECT_EQ(DifferingPixels(window, whole), 0u);
       EXPECT_EQ(DifferingPixels(drawn, {renderer.DrawnPixels(), renderer.DrawnPixels() + kW * kH}), 0u);
