@@ -31,7 +31,7 @@ bool Visit(GameHarness& game) {
   for (std::size_t slot = 0; slot < player.Page().Batteries.size(); ++slot) {
     if (!player.PlayTaskAndFillSlot(slot)) return false;
   }
-  return hickory::testing::WaitForPage(game, "PantryPage") && player.Pantry().DeliveriesCount() == 1;
+  return hickory::testing::WaitForPage(game, "PantryPage") && player.Pantry()->DeliveriesCount() == 1;
 }
 
 void BM_HallVisit(benchmark::State& state) {

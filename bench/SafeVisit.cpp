@@ -15,7 +15,7 @@
 #include "hickory/Pages/PantryPage.h"
 #include "hickory/Pages/SafePage.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/SafePlayer.h"
+#include "tests/hickory/Scenarios/SafePlayer.h"
 #include "tests/support/Scenario.h"
 
 namespace {

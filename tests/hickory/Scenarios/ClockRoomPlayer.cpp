@@ -13,6 +13,7 @@
 #include "hickory/DraggableObject.h"
 #include "hickory/Pages/ClockModels/Clock.h"
 #include "hickory/Pages/ClockModels/ClockBird.h"
+#include "hickory/Pages/ClockModels/ClockDoor.h"
 #include "hickory/Pages/CuckooRoomPageBase.h"
 #include "hickory/Pages/HandHint.h"
 #include "hickory/Pages/PantryPage.h"
@@ -218,16 +219,23 @@ bool ClockRoomPlayer::PlayTask() {
   return true;
 }
 
+bool ClockRoomPlayer::ItemIsOut() const {
+  const TimeGamePageBase& room = Room();
+  if (const auto* cuckoo = dynamic_cast<const CuckooRoomPageBase*>(&room)) {
+    // A bird that brings the item holds it until it is all the way out.
+    const ClockBird* bird = cuckoo->Bird.Get();
+    return !bird || (bird->Object().ActiveInHierarchy() && bird->Object().LocalScale().x >= 0.999f);
+  }
+  const ClockDoor* door = room.ActivClockDoor.Get();
+  return !door || door->CurrentSpriteIndex() >= door->CountSprites() - 1;
+}
+
 bool ClockRoomPlayer::WaitForItem(double maxSeconds) {
   return _game.WaitUntil(
       [&] {
         const TimeGamePageBase& room = Room();
         if (room.GameMode != GameMode::DragNDrop || !room.DraggableObject) return false;
-        if (!room.DraggableObject->Object().ActiveInHierarchy()) return false;
-        // A bird that brings the item holds it until it is all the way out.
-        const auto* cuckoo = dynamic_cast<const CuckooRoomPageBase*>(&room);
-        const ClockBird* bird = cuckoo ? cuckoo->Bird.Get() : nullptr;
-        return !bird || (bird->Object().ActiveInHierarchy() && bird->Object().LocalScale().x >= 0.999f);
+        return room.DraggableObject->Object().ActiveInHierarchy() && ItemIsOut();
       },
       maxSeconds);
 }
@@ -238,17 +246,22 @@ bool ClockRoomPlayer::WaitForItemDemonstration(double maxSeconds) {
   return _game.WaitUntil([&] { return room.ItemHandHint() == nullptr; }, maxSeconds);
 }
 
-void ClockRoomPlayer::DragItemTo(const engine::Collider2D& target) {
-  const engine::Vector2 from = ScreenPoint(Room().DraggableObject->Object());
-  const engine::Vector2 to = ScreenPoint(target);
-  constexpr int kSteps = 20;
-  Press(from);
+void ClockRoomPlayer::DragItemTo(const engine::Collider2D& target) { DragItemTo(ScreenPoint(target)); }
+
+void ClockRoomPlayer::DragItemTo(engine::Vector2 to) {
+  DragAlong({ScreenPoint(Room().DraggableObject->Object()), to}, 20);
+}
+
+void ClockRoomPlayer::DragAlong(const std::vector<engine::Vector2>& path, int stepsPerLeg) {
+  Press(path.front());
   _game.Frame();
-  for (int i = 1; i <= kSteps; ++i) {
-    MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / kSteps));
-    _game.Frame();
+  for (std::size_t leg = 1; leg < path.size(); ++leg) {
+    for (int i = 1; i <= stepsPerLeg; ++i) {
+      MoveTo(engine::Vector2::Lerp(path[leg - 1], path[leg], static_cast<float>(i) / static_cast<float>(stepsPerLeg)));
+      _game.Frame();
+    }
   }
-  Release(to);
+  Release(path.back());
   _game.Frame();
 }
 

@@ -59,8 +59,11 @@ class ClockRoomPlayer {
   bool WaitForItem(double maxSeconds = 20.0);
   // Until a first-visit hand demonstration has carried the item and brought it back.
   bool WaitForItemDemonstration(double maxSeconds = 10.0);
-  // Drags the item from where it is onto the middle of `target`.
+  // Drags the item from where it is onto the middle of `target`, or onto `to`.
   void DragItemTo(const engine::Collider2D& target);
+  void DragItemTo(engine::Vector2 to);
+  // Presses at the path's first point, moves along it leg by leg and lets go at its last.
+  void DragAlong(const std::vector<engine::Vector2>& path, int stepsPerLeg = 12);
 
   // Where an object of the scene is on the screen.
   engine::Vector2 ScreenPoint(const engine::SceneObject& object);
@@ -71,6 +74,9 @@ class ClockRoomPlayer {
   engine::Vector2 FacePoint(float rotation, float radius);
 
  protected:
+  // Whether the item, in play, has come all the way out: the bird that brings
+  // it stands out, or the door it lies behind is open.
+  virtual bool ItemIsOut() const;
   void DragAlongDial(float fromRotation, float toRotation, float radius, float stepDegrees);
   void Press(engine::Vector2 at);
   void MoveTo(engine::Vector2 at);

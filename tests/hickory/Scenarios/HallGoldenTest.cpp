@@ -43,7 +43,7 @@ TEST_F(HallGolden, TheRoomZoomedOut) {
 TEST_F(HallGolden, TheClockZoomedInWithAQuestionAsked) {
   GameHarness game(InTheHall());
   HallPlayer player(game);
-  ASSERT_TRUE(player.WaitForQuestion());
+  ASSERT_TRUE(player.WaitForAskedTime());
   // The opening words are drawn at random: wait for the mouse to finish asking.
   hickory::Mouse& mouse = *player.Page().Mouse;
   ASSERT_TRUE(game.WaitUntil([&] { return !mouse.IsSpeaking(); }, 6.0));

@@ -85,8 +85,8 @@ TEST_F(HallVisit, FromGameSelectionThroughThreeBatteriesToThePantry) {
   EXPECT_FALSE(page.Mouse->Eyes->Object().ActiveSelf()) << "the mouse looks at the cheese";
 
   ASSERT_TRUE(hickory::testing::WaitForPage(game, "PantryPage"));
-  EXPECT_EQ(player.Pantry().DeliveriesCount(), 1);
-  EXPECT_EQ(player.Pantry().ReceivedCheeseKind(), 4);
+  EXPECT_EQ(player.Pantry()->DeliveriesCount(), 1);
+  EXPECT_EQ(player.Pantry()->ReceivedCheeseKind(), 4);
   EXPECT_EQ(game.Store().GetInt("Shelf4CheeseCountValue"), 1);
   // Each battery went in with its sound, each drawer opened with its own.
   EXPECT_EQ(game.Audio().StartsOf(kBatteryInsert).size(), 3u);
@@ -116,7 +116,7 @@ TEST_F(HallVisit, AFilledSlotIgnoresTheNextBatteryAndAPlacedOneStaysPut) {
 
   // The placed battery cannot be dragged out again, and dragging it moves no other.
   const engine::Vector3 waiting = page.DraggableObject->Object().LocalPosition();
-  player.DragFinger({player.ScreenPoint(page.Batteries[0]->Object()), player.ScreenPoint(page.TargetPositions[2]->Object())});
+  player.DragAlong({player.ScreenPoint(page.Batteries[0]->Object()), player.ScreenPoint(page.TargetPositions[2]->Object())});
   EXPECT_EQ(page.Batteries[0]->Object().LocalPosition(), placed);
   EXPECT_EQ(page.DraggableObject->Object().LocalPosition(), waiting);
   EXPECT_EQ(page.CurrentBatteryIndex, 1);
@@ -137,7 +137,7 @@ TEST_F(HallVisit, LeavingWhileTheLiftRisesEndsTheRideAndTheNextVisitWinsOnePiece
   GameHarness game(StartingOn("Pantry"));
   HallPlayer player(game);
   HallPage& page = player.Page();
-  hickory::PantryPage& pantry = player.Pantry();
+  hickory::PantryPage& pantry = *player.Pantry();
   ASSERT_TRUE(game.WaitUntil([&] { return pantry.IsActiv; }, 5.0));
 
   Enter(game, page);
@@ -190,11 +190,11 @@ TEST_F(HallVisit, AHallShortOfDrawersOrSlotsSaysSoAndGoesBack) {
     GameHarness game(StartingOn("Pantry"));
     HallPlayer player(game);
     HallPage& page = player.Page();
-    ASSERT_TRUE(game.WaitUntil([&] { return player.Pantry().IsActiv; }, 5.0));
+    ASSERT_TRUE(game.WaitUntil([&] { return player.Pantry()->IsActiv; }, 5.0));
     c.spoil(page);
 
     Enter(game, page);
-    ASSERT_TRUE(game.WaitUntil([&] { return player.Pantry().IsActiv && !page.Object().ActiveSelf(); }, 3.0));
+    ASSERT_TRUE(game.WaitUntil([&] { return player.Pantry()->IsActiv && !page.Object().ActiveSelf(); }, 3.0));
     EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Error, c.said));
     EXPECT_EQ(game.Log().Count(engine::LogLevel::Error), 1u);
     game.Seconds(3.0);

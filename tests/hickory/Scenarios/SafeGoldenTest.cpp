@@ -3,7 +3,7 @@
 #include "hickory/Mouse.h"
 #include "hickory/Pages/Safe/CheeseMachine.h"
 #include "hickory/Pages/SafePage.h"
-#include "tests/support/SafePlayer.h"
+#include "tests/hickory/Scenarios/SafePlayer.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Golden.h"
 
@@ -44,7 +44,7 @@ TEST_F(SafeGolden, TheSecondSafesClockZoomedInWithAQuestionAsked) {
   GameHarness game(InTheSafeRoom());
   SafePlayer player(game);
   ASSERT_TRUE(player.PlaySafe());
-  ASSERT_TRUE(player.WaitForQuestion());
+  ASSERT_TRUE(player.WaitForAskedTime());
   ASSERT_EQ(player.Page().IndexCurrentSafe, 1);
   ASSERT_TRUE(Quiet(game, player.Page()));
   game.Frame();

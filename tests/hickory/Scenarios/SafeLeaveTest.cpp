@@ -19,7 +19,7 @@
 #include "hickory/Pages/Safe/CheeseMachine.h"
 #include "hickory/Pages/Safe/Safe.h"
 #include "hickory/Pages/SafePage.h"
-#include "tests/support/SafePlayer.h"
+#include "tests/hickory/Scenarios/SafePlayer.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

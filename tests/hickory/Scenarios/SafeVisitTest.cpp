@@ -20,7 +20,7 @@
 #include "hickory/Pages/SafePage.h"
 #include "hickory/TaskFactory.h"
 #include "tests/hickory/Scenarios/KitchenPlayer.h"
-#include "tests/support/SafePlayer.h"
+#include "tests/hickory/Scenarios/SafePlayer.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -208,7 +208,7 @@ TEST_F(SafeVisit, OnlyTheFirstSafeStartsAtThreeAndEachTaskIsJudgedAgainstItsOwnC
   second.SetMinutes(drawn[0].Minutes);
   second.SetHours(drawn[0].Hours);
 
-  const std::optional<ClockState> first = player.WaitForQuestion();
+  const std::optional<ClockState> first = player.WaitForAskedTime();
   ASSERT_TRUE(first);
   // The zoom centred this safe's clock on the screen.
   EXPECT_NEAR(second.Object().Position().x, 0.0f, 0.01f);
