@@ -1,13 +1,14 @@
 #include "TovrinLib/Toolkit/MoreGames/UIMoreGamesItem.h"
 
 #include "TovrinLib/Toolkit/MoreGames/UIMoreGames.h"
+#include "engine/Bind.h"
 #include "engine/SceneObject.h"
 #include "toolkit/TouchListener.h"
 
 namespace tovrin {
 
 void UIMoreGamesItem::OnCreate() {
-  toolkit::TouchListener::Get(Object()).Click.Add([this](engine::SceneObject&) { GoToStore(); });
+  _click = toolkit::TouchListener::Get(Object()).Click.Connect(engine::Bind(*this, &UIMoreGamesItem::GoToStore));
 }
 
 void UIMoreGamesItem::OnStart() { _nativePlugin = &_factory.GetNativePlugin(); }

@@ -5,6 +5,7 @@
 
 #include "TovrinLib/Core/NativePlugins/NativePluginFactory.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "toolkit/LabelWidget.h"
 #include "toolkit/TextureWidget.h"
@@ -37,6 +38,7 @@ class UIMoreGamesItem : public engine::Component {
   NativePluginFactory _factory;
   INativePlugin* _nativePlugin = nullptr;
   std::string _appId;
+  engine::Connection _click;
 };
 
 }  // namespace tovrin

@@ -1,5 +1,6 @@
 #include "TovrinLib/Toolkit/MoreGames/UIPlaySoundCanvas.h"
 
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "toolkit/TouchListener.h"
@@ -10,18 +11,17 @@ void UIPlaySoundCanvas::OnCreate() {
   // Touch screens know no pointer passing over: a finger sliding onto the
   // widget counts as over, and off it as out.
   toolkit::TouchListener& touches = toolkit::TouchListener::Get(Object());
-  touches.Click.Add([this](engine::SceneObject&) {
-    if (trigger == Trigger::OnClick) PlaySound();
-  });
-  touches.Press.Add([this](engine::SceneObject&, bool down) {
-    if ((down && trigger == Trigger::OnPress) || (!down && trigger == Trigger::OnRelease)) PlaySound();
-  });
-  touches.DragOver.Add([this](engine::SceneObject&) {
-    if (trigger == Trigger::OnMouseOver) PlaySound();
-  });
-  touches.DragOut.Add([this](engine::SceneObject&) {
-    if (trigger == Trigger::OnMouseOut) PlaySound();
-  });
+  const auto playOn = [this](Trigger on) {
+    return engine::Bind(*this, [on](UIPlaySoundCanvas& canvas) {
+      if (canvas.trigger == on) canvas.PlaySound();
+    });
+  };
+  _touches.push_back(touches.Click.Connect(playOn(Trigger::OnClick)));
+  _touches.push_back(touches.DragOver.Connect(playOn(Trigger::OnMouseOver)));
+  _touches.push_back(touches.DragOut.Connect(playOn(Trigger::OnMouseOut)));
+  _touches.push_back(touches.Press.Connect(engine::Bind(*this, [](UIPlaySoundCanvas& canvas, engine::SceneObject&, bool down) {
+    if (canvas.trigger == (down ? Trigger::OnPress : Trigger::OnRelease)) canvas.PlaySound();
+  })));
 }
 
 void UIPlaySoundCanvas::PlaySound() {

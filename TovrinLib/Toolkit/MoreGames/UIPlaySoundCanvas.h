@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 
 namespace tovrin {
@@ -23,6 +25,9 @@ class UIPlaySoundCanvas : public engine::Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  std::vector<engine::Connection> _touches;
 };
 
 }  // namespace tovrin

@@ -41,7 +41,6 @@ NavigationController::NavigationController(NavigationControl& startPage)
 }
 
 NavigationController::~NavigationController() {
-  StopListeningForPageLoaded();
   // A change still running would continue into a controller that is gone.
   if (Storyboard* slide = _slide.Get()) slide->Completed.Clear();
   engine::SceneObject* loading = EntryPointBase::Loading.Get();
@@ -274,10 +273,8 @@ void NavigationController::ContinueBehindScreen(const Change& change, const std:
   next->Object().SetActive(true);
   EnterPage(*next, args);
 
-  StopListeningForPageLoaded();
-  _loadedListenerPage = next;
-  _loadedListener = next->OnPageLoaded.Add(
-      [this, change](NavigationControl& sender) { OnNextPageLoaded(change, sender); });
+  _nextPageLoaded =
+      next->OnPageLoaded.Connect([this, change](NavigationControl& sender) { OnNextPageLoaded(change, sender); });
 
   if (NavigationControl* current = change.current.Get()) {
     CallPage(*current, "OnNavigatedFromCompleted", [&] { current->OnNavigatedFromCompleted(); });
@@ -286,7 +283,7 @@ void NavigationController::ContinueBehindScreen(const Change& change, const std:
 }
 
 void NavigationController::OnNextPageLoaded(const Change& change, NavigationControl& sender) {
-  StopListeningForPageLoaded();
+  _nextPageLoaded.Disconnect();
   End();
   CallPage(sender, "OnNavigatedToCompleted", [&] { sender.OnNavigatedToCompleted(); });
   HideLoadingScreen(change);
@@ -342,12 +339,6 @@ void NavigationController::RemoveLeftPage(const NavigationControl& page) {
       return;
     }
   }
-}
-
-void NavigationController::StopListeningForPageLoaded() {
-  if (NavigationControl* page = _loadedListenerPage.Get()) page->OnPageLoaded.Remove(_loadedListener);
-  _loadedListenerPage.Reset();
-  _loadedListener = 0;
 }
 
 }  // namespace tovrin

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "TovrinLib/Core/Pages/NavigationControllerBase.h"
+#include "engine/Connection.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
@@ -76,7 +77,6 @@ class NavigationController : public NavigationControllerBase {
   // Is `page` the page that a running change is bringing in?
   bool IsEntering(const NavigationControl& page) const;
   void RemoveLeftPage(const NavigationControl& page);
-  void StopListeningForPageLoaded();
 
   bool _isNavigationRan = false;
   engine::Ref<NavigationControl> _startPage;
@@ -86,8 +86,7 @@ class NavigationController : public NavigationControllerBase {
   std::uint64_t _loadingScreenChange = 0;
 
   engine::Ref<Storyboard> _slide;
-  engine::Ref<NavigationControl> _loadedListenerPage;
-  engine::Event<NavigationControl&>::ListenerId _loadedListener = 0;
+  engine::Connection _nextPageLoaded;
 };
 
 }  // namespace tovrin

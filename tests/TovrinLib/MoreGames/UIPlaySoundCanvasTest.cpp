@@ -5,6 +5,7 @@
 
 #include "TovrinLib/Toolkit/MoreGames/UIPlaySoundCanvas.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "toolkit/TouchListener.h"
 
@@ -37,6 +38,24 @@ TEST(UIPlaySoundCanvasTest, PlaysOnlyOnTheTouchItIsSetFor) {
           << touch.touch << " with trigger " << static_cast<int>(trigger);
     }
   }
+}
+
+TEST(UIPlaySoundCanvasTest, DestroyedOnAnObjectThatStaysItHearsNoMoreTouches) {
+  engine::Scene scene;
+  engine::SceneObject& object = scene.CreateObject("Item");
+  toolkit::TouchListener& touches = toolkit::TouchListener::Get(object);
+  // Destroyed by an earlier listener of the same click, then gone for good.
+  engine::Ref<tovrin::UIPlaySoundCanvas> sound;
+  touches.Click.Add([&](engine::SceneObject&) {
+    if (sound) scene.Destroy(*sound);
+  });
+  sound = object.AddComponent<tovrin::UIPlaySoundCanvas>();
+  sound->trigger = Trigger::OnClick;
+  engine::LogCapture log;
+  touches.Click.Raise(object);
+  scene.Step(0.016);
+  touches.Click.Raise(object);
+  EXPECT_FALSE(log.Contains("Play sound"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
 #include "toolkit/TextureWidget.h"
+#include "toolkit/TouchListener.h"
 
 namespace {
 
@@ -60,6 +61,26 @@ TEST_F(ButtonsTest, APlainButtonClicksOnEachTap) {
   Tap(kAt);
   Tap({kAt.x + 200, kAt.y});  // beside it
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonsTest, AButtonDestroyedEarlierInTheSameTapDoesNotClick) {
+  // Whatever heard the tap first (a page change, say) destroyed the button: it
+  // must not act on a tap it only hears afterwards, nor once it is gone.
+  engine::SceneObject& object = scene.CreateObject("Button", &a.Object());
+  object.SetLocalPosition({kAt.x, kAt.y, 0});
+  object.AddComponent<toolkit::TextureWidget>().SetDimensions(100, 60);
+  object.AddComponent<engine::BoxCollider2D>().SetSize({100, 60});
+  engine::Ref<tovrin::UIButtonSimple> button;
+  toolkit::TouchListener::Get(object).Click.Add([&](engine::SceneObject&) {
+    if (button) scene.Destroy(*button);
+  });
+  int clicks = 0;
+  button = object.AddComponent<tovrin::UIButtonSimple>();
+  button->Click.Add([&](tovrin::UIButtonSimpleBase&) { ++clicks; });
+  Tap(kAt);
+  EXPECT_FALSE(button);
+  Tap(kAt);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonsTest, NavigationButtonsGoForwardBackAndHome) {

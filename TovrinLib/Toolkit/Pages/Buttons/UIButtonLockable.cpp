@@ -1,5 +1,6 @@
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonLockable.h"
 
+#include "engine/Bind.h"
 #include "toolkit/Stretch.h"
 #include "toolkit/TouchListener.h"
 
@@ -7,22 +8,12 @@ namespace tovrin {
 
 void UIButtonLockable::OnCreate() {
   toolkit::TouchListener& listener = toolkit::TouchListener::Get(Object());
-  _pressListener = listener.Press.Add([this](engine::SceneObject&, bool down) {
-    if (down) ReportPress();
-  });
-  _releaseListener = listener.Release.Add([this](engine::SceneObject&) { ReportRelease(); });
-  _dragOutListener = listener.DragOut.Add([this](engine::SceneObject&) { ReportDragOut(); });
-  _clickListener = listener.Click.Add([this](engine::SceneObject&) { ReportClick(); });
-  _listener = listener;
-}
-
-void UIButtonLockable::OnDestroy() {
-  toolkit::TouchListener* listener = _listener.Get();
-  if (!listener) return;
-  listener->Press.Remove(_pressListener);
-  listener->Release.Remove(_releaseListener);
-  listener->DragOut.Remove(_dragOutListener);
-  listener->Click.Remove(_clickListener);
+  _press = listener.Press.Connect(engine::Bind(*this, [](UIButtonLockable& button, engine::SceneObject&, bool down) {
+    if (down) button.ReportPress();
+  }));
+  _release = listener.Release.Connect(engine::Bind(*this, &UIButtonLockable::ReportRelease));
+  _dragOut = listener.DragOut.Connect(engine::Bind(*this, &UIButtonLockable::ReportDragOut));
+  _click = listener.Click.Connect(engine::Bind(*this, &UIButtonLockable::ReportClick));
 }
 
 void UIButtonLockable::FinishBanner() {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "TovrinLib/Core/Pages/Buttons/UIButtonLockableBase.h"
-#include "engine/Ref.h"
-
-namespace toolkit {
-class TouchListener;
-}
+#include "engine/Connection.h"
 
 namespace tovrin {
 
@@ -20,14 +15,12 @@ class UIButtonLockable : public UIButtonLockableBase {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
-  engine::Ref<toolkit::TouchListener> _listener;
-  std::uint64_t _pressListener = 0;
-  std::uint64_t _releaseListener = 0;
-  std::uint64_t _dragOutListener = 0;
-  std::uint64_t _clickListener = 0;
+  engine::Connection _press;
+  engine::Connection _release;
+  engine::Connection _dragOut;
+  engine::Connection _click;
 };
 
 }  // namespace tovrin

@@ -3,12 +3,7 @@
 #include <string>
 
 #include "TovrinLib/Core/Pages/Buttons/UIButtonSimpleBase.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-
-namespace toolkit {
-class TouchListener;
-}
+#include "engine/Connection.h"
 
 namespace tovrin {
 
@@ -18,11 +13,9 @@ class UIButtonSimple : public UIButtonSimpleBase {
   virtual void OnClicked();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
-  engine::Ref<toolkit::TouchListener> _listener;
-  std::uint64_t _clickListener = 0;
+  engine::Connection _click;
 };
 
 }  // namespace tovrin

@@ -1,18 +1,14 @@
 #include "TovrinLib/Toolkit/Pages/Buttons/UIImageButtonSimple.h"
 
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "toolkit/TouchListener.h"
 
 namespace tovrin {
 
 void UIImageButtonSimple::OnCreate() {
-  toolkit::TouchListener& listener = toolkit::TouchListener::Get(Object());
-  _pressListener = listener.Press.Add([this](engine::SceneObject&, bool down) { OnPress(down); });
-  _listener = listener;
-}
-
-void UIImageButtonSimple::OnDestroy() {
-  if (toolkit::TouchListener* listener = _listener.Get()) listener->Press.Remove(_pressListener);
+  _press = toolkit::TouchListener::Get(Object()).Press.Connect(
+      engine::Bind(*this, [](UIImageButtonSimple& button, engine::SceneObject&, bool down) { button.OnPress(down); }));
 }
 
 void UIImageButtonSimple::OnStart() {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "TovrinLib/Core/Pages/Buttons/UIImageButtonSimpleBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/SpriteWidget.h"
-
-namespace toolkit {
-class TouchListener;
-}
 
 namespace tovrin {
 
@@ -26,13 +22,11 @@ class UIImageButtonSimple : public UIImageButtonSimpleBase {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void ShowSprite(const std::string& name);
 
-  engine::Ref<toolkit::TouchListener> _listener;
-  std::uint64_t _pressListener = 0;
+  engine::Connection _press;
   // The scene's own sprite, shown on release when no normal sprite is named.
   std::string _sceneSpriteName;
   bool _pressed = false;
