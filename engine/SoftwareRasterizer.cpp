@@ -297,15 +297,23 @@ int FillSpanFour(const Span& span, const Sampler& sampler, std::int32_t& u, std:
         return _mm_setr_epi32(static_cast<int>(rows[0][offset]), static_cast<int>(rows[1][offset]),
                               static_cast<int>(rows[2][offset]), static_cast<int>(rows[3][offset]));
       };
-      t00 = gather(0);
       if constexpr (kBilinear) {
-        t10 = gather(1);
-        t01 = gather(width);
-        t11 = gather(width + 1);
+        // A pixel's two texels side by side come in one load.
+        const auto pairs = [&rows](int offset, __m128i& left, __m128i& right) {
+          const auto two = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows[k] + offset)); };
+          const __m128 first = _mm_castsi128_ps(_mm_unpacklo_epi64(two(0), two(1)));
+          const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(two(2), two(3)));
+          left = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+          right = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+        };
+        pairs(0, t00, t10);
+        pairs(width, t01, t11);
         SpreadWeights(_mm_and_si128(_mm_srli_epi32(us, 8), byteMask), wxLo, wxHi);
         if constexpr (kReach != Reach::InsideLevel) {
           SpreadWeights(_mm_and_si128(_mm_srli_epi32(vs, 8), byteMask), wyLo, wyHi);
         }
+      } else {
+        t00 = gather(0);
       }
       us = _mm_add_epi32(us, uStep);
       if constexpr (kReach != Reach::InsideLevel) vs = _mm_add_epi32(vs, vStep);
