@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/DrawList.h"
+#include "engine/FrameRecord.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "hickory/Pages/TimeGamePageBase.h"
 #include "tests/hickory/Scenarios/VisitSteps.h"
@@ -73,6 +76,63 @@ TEST(StillScreen, TheKitchenSaysAndShowsEverythingAtTheSameTimesWhenStillFramesA
   EXPECT_EQ(drawn[0], drawn[1]) << "every frame drew the same at the same time";
   EXPECT_EQ(shown[1], drawn[1].size());
   EXPECT_LT(shown[0], drawn[0].size() / 2) << "the kitchen holds still between its lines";
+}
+
+// The frame as a renderer of its own draws it whole.
+std::vector<std::uint32_t> DrawnWhole(const engine::SoftwareRenderer& game) {
+  engine::SoftwareRenderer whole(game.OutputWidth(), game.OutputHeight());
+  whole.SetClearColor(game.ClearColor());
+  whole.BeginFrame();
+  const engine::FrameRecord& frame = game.Frame();
+  for (const engine::FrameRecord::Batch& batch : frame.Batches()) {
+    engine::DrawList list;
+    list.SetClip(batch.clip);
+    list.AddTriangles(batch.texture, frame.Vertices(), frame.Indices().subspan(batch.firstIndex, batch.indexCount));
+    whole.Submit(list);
+  }
+  whole.Finish();
+  return {whole.DrawnPixels(), whole.DrawnPixels() + static_cast<std::size_t>(whole.OutputWidth()) * whole.OutputHeight()};
+}
+
+TEST(StillScreen, TheKitchenDrawnAgainOnlyAroundWhatMovedShowsWhatAWholeFrameShows) {
+  // The kitchen through its first question and the game hand's hints,
+  // drawn as the window draws it: whole where more than vertices changed,
+  // else only around what moved, over the frame before.
+  constexpr double kThroughTheHint = 41.0;
+  constexpr int kCompareEvery = 5;
+  hickory::TimeGamePageBase::NeedHeloIntro = true;
+  HarnessOptions options;
+  options.page = "kitchen";
+  options.width = 800;
+  options.height = 480;
+  GameHarness game(options);
+  auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(game.Scene().Service<engine::Renderer>());
+  ASSERT_NE(renderer, nullptr);
+
+  engine::FrameRecord shown;
+  bool anyShown = false;
+  std::vector<engine::FrameRecord::Area> areas;
+  int inAreas = 0, compared = 0;
+  while (game.Now() < kThroughTheHint) {
+    game.Frame();
+    const engine::FrameRecord& frame = renderer->Frame();
+    if (anyShown && frame.SameAs(shown)) continue;
+    const bool partly = anyShown && frame.ChangedAreas(shown, options.width, options.height, areas);
+    if (partly) {
+      renderer->FinishAreasInto({}, areas);
+      ++inAreas;
+    } else {
+      renderer->Finish();
+    }
+    shown.CopyForComparison(frame);
+    anyShown = true;
+    if (!partly || inAreas % kCompareEvery != 0) continue;
+    const std::vector<std::uint32_t> drawn(renderer->DrawnPixels(),
+                                           renderer->DrawnPixels() + static_cast<std::size_t>(options.width) * options.height);
+    ASSERT_TRUE(drawn == DrawnWhole(*renderer)) << "at " << game.Now() << " s";
+    ++compared;
+  }
+  EXPECT_GE(compared, 40) << "the mouse's words and the hint move only parts of the kitchen";
 }
 
 }  // namespace
