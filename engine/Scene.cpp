@@ -138,19 +138,22 @@ void CollectCreated(SceneObject& object, std::vector<Component*>& out) {
 }  // namespace
 
 void Scene::FreeDestroyed() {
-  // OnDestroy may destroy more; go until nothing is left.
+  // Called again from an OnDestroy below, the loop here takes what it queued.
+  if (_freeing) return;
+  _freeing = true;
+  // OnDestroy may destroy more; go until nothing is left. The queues and the
+  // lists being freed trade places and keep their room, so a frame that
+  // destroys something allocates nothing for it.
   while (!_destroyedComponents.empty() || !_destroyedObjects.empty()) {
-    auto components = std::move(_destroyedComponents);
-    auto objects = std::move(_destroyedObjects);
-    _destroyedComponents.clear();
-    _destroyedObjects.clear();
+    _freeingComponents.swap(_destroyedComponents);
+    _freeingObjects.swap(_destroyedObjects);
 
-    std::vector<Component*> dying;
-    for (const auto& component : components) dying.push_back(component.get());
-    for (const auto& object : objects) CollectCreated(*object, dying);
-    for (Component* component : dying) {
+    for (const auto& component : _freeingComponents) _dying.push_back(component.get());
+    for (const auto& object : _freeingObjects) CollectCreated(*object, _dying);
+    for (Component* component : _dying) {
       if (component->_created) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     }
+    _dying.clear();
 
     // Routines of dead owners go before their owners' memory does.
     for (auto* list : {&_routines, &_pendingRoutines}) {
@@ -165,7 +168,10 @@ void Scene::FreeDestroyed() {
         std::erase_if(*list, [](const RunningRoutine& routine) { return !routine.handle; });
       }
     }
+    _freeingComponents.clear();
+    _freeingObjects.clear();
   }
+  _freeing = false;
 }
 
 // --- Lifecycle --------------------------------------------------------------

@@ -191,6 +191,11 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> _destroyedObjects;
   std::vector<std::unique_ptr<Component>> _destroyedComponents;
+  // What FreeDestroyed is freeing now, and the components whose OnDestroy it calls.
+  std::vector<std::unique_ptr<SceneObject>> _freeingObjects;
+  std::vector<std::unique_ptr<Component>> _freeingComponents;
+  std::vector<Component*> _dying;
+  bool _freeing = false;
 
   // Snapshots for walks whose callbacks may change what is walked; one per
   // level of nesting, kept so that showing a page does not allocate.
