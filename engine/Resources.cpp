@@ -265,9 +265,9 @@ void Resources::PrefetchTextures(std::span<const std::string> paths) {
   }
   _prefetch.reset();
   if (files.empty()) return;
-  // The main thread goes on starting the game meanwhile.
-  const unsigned threads = std::max(1u, AvailableCores() - 1);
-  _prefetch = std::make_unique<PicturePrefetch>(std::move(files), _textureDetail, threads);
+  // One thread a core, although the main thread goes on starting the game
+  // meanwhile: where the cores are few, the pictures are what it waits for.
+  _prefetch = std::make_unique<PicturePrefetch>(std::move(files), _textureDetail, AvailableCores());
 }
 
 std::shared_ptr<Texture> Resources::MakeTexture(std::span<const std::uint8_t> bytes, std::string_view name,
