@@ -166,16 +166,15 @@ toolkit::SpriteWidget& SpriteAt(Scene& scene, SceneObject& parent, const std::st
   return widget;
 }
 
-}  // namespace
-
-engine::Template FrameTemplates::SplashScreen() {
+// The splash and the loading screen show the same clock: drawn once, for both.
+engine::Template SplashTemplate(std::shared_ptr<ArtCache> clock) {
   auto cache = std::make_shared<ArtCache>();
-  return engine::Template(kSplashScreen, [cache](Scene& scene, SceneObject& parent) -> SceneObject& {
+  return engine::Template(FrameTemplates::kSplashScreen, [cache, clock](Scene& scene, SceneObject& parent) -> SceneObject& {
     ArtCache& art = Fresh(*cache, scene);
     const float h = ScreenHeight(scene);
 
     SceneObject& root = scene.CreateObject("Splash Screen", &parent);
-    root.AddComponent<toolkit::Panel>().SetDepth(kSplashDepth);
+    root.AddComponent<toolkit::Panel>().SetDepth(FrameTemplates::kSplashDepth);
     Veil(scene, root);
 
     if (!art.background) {
@@ -184,7 +183,8 @@ engine::Template FrameTemplates::SplashScreen() {
     }
     auto& background = Backdrop(scene, root, art.background);
     const int clockSize = static_cast<int>(h * kSplashClockSize);
-    Picture(scene, root, "Clock", {0.0f, h * kSplashClockY}, ClockTexture(art, scene), clockSize, clockSize, 1);
+    Picture(scene, root, "Clock", {0.0f, h * kSplashClockY}, ClockTexture(Fresh(*clock, scene), scene), clockSize,
+            clockSize, 1);
     Label(scene, root, "Title", "Hickory", {0.0f, h * kSplashTitleY}, static_cast<int>(h * kSplashTitleSize),
           frame_art::kBlue, 2);
     auto& caption = Picture(scene, root, "Loading Caption", {0.0f, h * kSplashCaptionY}, nullptr, 0, 0, 2);
@@ -196,15 +196,15 @@ engine::Template FrameTemplates::SplashScreen() {
   });
 }
 
-engine::Template FrameTemplates::LoadingScreen() {
+engine::Template LoadingTemplate(std::shared_ptr<ArtCache> clock) {
   auto cache = std::make_shared<ArtCache>();
-  return engine::Template(kLoadingScreen, [cache](Scene& scene, SceneObject& parent) -> SceneObject& {
+  return engine::Template(FrameTemplates::kLoadingScreen, [cache, clock](Scene& scene, SceneObject& parent) -> SceneObject& {
     ArtCache& art = Fresh(*cache, scene);
     const float h = ScreenHeight(scene);
 
     SceneObject& root = scene.CreateObject("Loading Screen", &parent);
     root.SetActive(false);
-    root.AddComponent<toolkit::Panel>().SetDepth(kLoadingDepth);
+    root.AddComponent<toolkit::Panel>().SetDepth(FrameTemplates::kLoadingDepth);
     Veil(scene, root);
 
     if (!art.background) {
@@ -213,7 +213,8 @@ engine::Template FrameTemplates::LoadingScreen() {
     }
     Backdrop(scene, root, art.background);
     const int clockSize = static_cast<int>(h * kLoadingClockSize);
-    Picture(scene, root, "Clock", {0.0f, h * kLoadingClockY}, ClockTexture(art, scene), clockSize, clockSize, 1);
+    Picture(scene, root, "Clock", {0.0f, h * kLoadingClockY}, ClockTexture(Fresh(*clock, scene), scene), clockSize,
+            clockSize, 1);
     Label(scene, root, "Label", "Loading\xE2\x80\xA6", {0.0f, h * kLoadingLabelY}, static_cast<int>(h * kLoadingLabelSize),
           frame_art::kDarkBlue, 2);
 
@@ -221,6 +222,12 @@ engine::Template FrameTemplates::LoadingScreen() {
     return root;
   });
 }
+
+}  // namespace
+
+engine::Template FrameTemplates::SplashScreen() { return SplashTemplate(std::make_shared<ArtCache>()); }
+
+engine::Template FrameTemplates::LoadingScreen() { return LoadingTemplate(std::make_shared<ArtCache>()); }
 
 engine::Template FrameTemplates::ChildLockBanner() {
   auto cache = std::make_shared<ArtCache>();
@@ -254,8 +261,9 @@ engine::Template FrameTemplates::ChildLockBanner() {
 }
 
 void FrameTemplates::Configure(tovrin::EntryPointBase& application) {
-  application.SplashScreenPrefab = SplashScreen();
-  application.LoadingSplashScreenPrefab = LoadingScreen();
+  const auto clock = std::make_shared<ArtCache>();
+  application.SplashScreenPrefab = SplashTemplate(clock);
+  application.LoadingSplashScreenPrefab = LoadingTemplate(clock);
   application.ChildLockPrefab = ChildLockBanner();
 }
 

@@ -9,7 +9,8 @@ class EntryPointBase;
 namespace hickory {
 
 // The templates of the application frame. Each draws its pictures once per
-// renderer and shares them between its instances.
+// renderer and shares them between its instances; those Configure gives the
+// application draw the clock of the splash and the loading screen once for both.
 struct FrameTemplates {
   static constexpr const char* kSplashScreen = "SplashScreen";
   static constexpr const char* kLoadingScreen = "LoadingScreen";
