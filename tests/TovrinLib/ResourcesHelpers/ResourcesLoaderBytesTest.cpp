@@ -124,7 +124,7 @@ TEST_F(ResourcesLoaderBytesTest, TwoPagesSharingAPictureKeepItUntilBothHaveUnloa
 TEST_F(ResourcesLoaderBytesTest, TwoEarlyLoadsOfOnePictureEachCountAsAUser) {
   WritePicture("Atlases/Twice.png", 16, 16);
   const auto first = loader.Load<engine::Texture>("Atlases/Twice");
-  const auto second = loader.Load<engine::Texture>("Atlases/Twice");  // decoded again: not yet cut
+  const auto second = loader.Load<engine::Texture>("Atlases/Twice");
   loader.ExtractSprites("Atlases/Twice", first);
   const auto sprites = loader.ExtractSprites("Atlases/Twice", second);
   EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Twice"), 2);
@@ -132,6 +132,32 @@ TEST_F(ResourcesLoaderBytesTest, TwoEarlyLoadsOfOnePictureEachCountAsAUser) {
   EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Twice"), 1) << "the sprites in use are kept";
   loader.Unload(second);
   EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Twice"), 0);
+}
+
+TEST_F(ResourcesLoaderBytesTest, APictureOnlyLoadedIsDecodedOnceAndLivesOnlyWhileHeld) {
+  // A material's picture: loaded by two pages, never cut into sprites.
+  WritePicture("Atlases/Wall.png", 16, 16);
+  const auto pageA = loader.Load<engine::Texture>("Atlases/Wall");
+  const auto pageB = loader.Load<engine::Texture>("Atlases/Wall");
+  EXPECT_EQ(pageA, pageB);
+  EXPECT_EQ(renderer.TexturesCreated(), 1);
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Wall"), 2);
+  loader.Unload(pageA);
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Wall"), 1);
+  // Cut later, it keeps counting the loads that came before.
+  EXPECT_EQ(loader.ExtractSprites("Atlases/Wall", pageB).size(), 1u);
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Wall"), 1);
+  loader.Unload(pageB);
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Wall"), 0);
+
+  // The loader does not keep a picture that nobody cut: dropped without an
+  // Unload, it goes, and the next load decodes it again.
+  const std::weak_ptr<engine::Texture> watch = loader.Load<engine::Texture>("Atlases/Wall");
+  EXPECT_EQ(renderer.TexturesCreated(), 2) << "unloaded by every user: decoded anew";
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Wall"), 0);
+  EXPECT_TRUE(loader.Load<engine::Texture>("Atlases/Wall"));
+  EXPECT_EQ(renderer.TexturesCreated(), 3);
 }
 
 TEST_F(ResourcesLoaderBytesTest, AMissingPictureIsAnArgumentErrorNamingIt) {

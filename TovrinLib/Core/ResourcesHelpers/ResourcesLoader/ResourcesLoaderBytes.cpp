@@ -65,8 +65,16 @@ TextureWrapMode ResourcesLoaderBytes::WrapModeOf(const engine::Texture& texture)
 }
 
 int ResourcesLoaderBytes::UserCount(std::string_view path) {
-  const auto it = _texturesFromBytes.find(PictureKey(path));
-  return it == _texturesFromBytes.end() ? 0 : it->second.users;
+  const Entry* entry = LiveEntry(PictureKey(path));
+  return entry ? entry->users : 0;
+}
+
+ResourcesLoaderBytes::Entry* ResourcesLoaderBytes::LiveEntry(const std::string& key) {
+  const auto it = _texturesFromBytes.find(key);
+  if (it == _texturesFromBytes.end()) return nullptr;
+  if (it->second.texture || !it->second.decoded.expired()) return &it->second;
+  _texturesFromBytes.erase(it);
+  return nullptr;
 }
 
 void ResourcesLoaderBytes::ForgetAll() { _texturesFromBytes.clear(); }
@@ -98,9 +106,11 @@ std::shared_ptr<engine::TextAsset> ResourcesLoaderBytes::FindDescription(const s
 }
 
 std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(const std::string& path) {
-  if (const auto it = _texturesFromBytes.find(path); it != _texturesFromBytes.end()) {
-    ++it->second.users;
-    return it->second.texture;
+  if (Entry* entry = LiveEntry(path)) {
+    if (std::shared_ptr<engine::Texture> texture = entry->decoded.lock()) {
+      ++entry->users;
+      return texture;
+    }
   }
 
   engine::Resources* resources = SceneResources();
@@ -122,15 +132,22 @@ std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(const std::st
 
   std::shared_ptr<engine::Texture> texture =
       resources->MakeTexture(bytes->Bytes(), path + " (" + bytes->Name() + ")", FileName(path), *renderer);
-  if (texture) NoteWrapMode(texture, wrapMode);
+  if (texture) {
+    NoteWrapMode(texture, wrapMode);
+    Entry& entry = _texturesFromBytes[path];
+    entry.decoded = texture;
+    entry.users = 1;
+  }
   return texture;
 }
 
 std::vector<engine::Sprite> ResourcesLoaderBytes::ExtractSprites(std::string_view path,
                                                                  const std::shared_ptr<engine::Texture>& texture) {
   const std::string key = PictureKey(path);
-  if (const auto it = _texturesFromBytes.find(key); it != _texturesFromBytes.end()) {
-    Entry& entry = it->second;
+  if (Entry* found = LiveEntry(key)) {
+    Entry& entry = *found;
+    // Loaded here and not cut yet: its loads are its users already.
+    if (!entry.texture) Cut(entry, key, entry.decoded.lock());
     if (texture && texture != entry.texture &&
         std::find(entry.twins.begin(), entry.twins.end(), texture) == entry.twins.end()) {
       entry.twins.push_back(texture);
@@ -142,7 +159,14 @@ std::vector<engine::Sprite> ResourcesLoaderBytes::ExtractSprites(std::string_vie
     engine::Log::Error("ResourcesLoaderBytes: no texture to cut the sprites of '" + key + "' from");
     return {};
   }
+  Entry& entry = _texturesFromBytes[key];
+  entry.users = 1;
+  Cut(entry, key, texture);
+  return entry.sprites;
+}
 
+void ResourcesLoaderBytes::Cut(Entry& entry, const std::string& key,
+                               const std::shared_ptr<engine::Texture>& texture) const {
   const std::shared_ptr<engine::TextAsset> description = FindDescription(key);
   std::optional<std::vector<SpriteInfo>> infos;
   float picturePixelsPerUnit = YAMLParser::DefaultPixelsPerUnit;
@@ -151,9 +175,9 @@ std::vector<engine::Sprite> ResourcesLoaderBytes::ExtractSprites(std::string_vie
     picturePixelsPerUnit = YAMLParser::ParseSpriteSize(description->Text());
   }
 
-  Entry entry;
+  entry.decoded = texture;
   entry.texture = texture;
-  entry.users = 1;
+  entry.sprites.clear();
   // A description without sprites is a picture used whole, like one that
   // declares an empty list.
   if (infos && !infos->empty()) {
@@ -172,9 +196,6 @@ std::vector<engine::Sprite> ResourcesLoaderBytes::ExtractSprites(std::string_vie
     whole.pixelsPerUnit = picturePixelsPerUnit;
     entry.sprites.push_back(std::move(whole));
   }
-  std::vector<engine::Sprite> sprites = entry.sprites;
-  _texturesFromBytes.emplace(key, std::move(entry));
-  return sprites;
 }
 
 void ResourcesLoaderBytes::UnloadAsset(const std::shared_ptr<void>& asset, AssetKind kind) {
@@ -186,7 +207,7 @@ void ResourcesLoaderBytes::UnloadAsset(const std::shared_ptr<void>& asset, Asset
     Entry& entry = it->second;
     const auto twin = std::find_if(entry.twins.begin(), entry.twins.end(),
                                    [&](const auto& t) { return t.get() == asset.get(); });
-    if (entry.texture.get() != asset.get() && twin == entry.twins.end()) continue;
+    if (entry.decoded.lock().get() != asset.get() && twin == entry.twins.end()) continue;
     if (twin != entry.twins.end()) entry.twins.erase(twin);
     if (--entry.users <= 0) _texturesFromBytes.erase(it);
     return;

@@ -17,9 +17,10 @@ namespace tovrin {
 // YAMLParser). Everything else loads as with the default loader.
 //
 // Decoded pictures are shared by everyone who loads the same path, and
-// counted: each Load of a texture that is already decoded, and the first
-// ExtractSprites of a picture, is one user; each Unload of that texture lets
-// one go. The texture and its sprites are released when the last user
+// counted: each Load is one user, and so is an ExtractSprites of a picture no
+// Load decoded; each Unload of that texture lets one go. A picture that is
+// only loaded lives as long as anyone holds it, as any texture does; once cut,
+// the loader holds the texture and its sprites itself, until the last user
 // unloads them, so two pages that show the same picture never pull it from
 // under each other.
 class ResourcesLoaderBytes : public ResourcesLoaderBase {
@@ -58,15 +59,22 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
 
  private:
   struct Entry {
+    // The picture as decoded; held here only once it is cut.
+    std::weak_ptr<engine::Texture> decoded;
     std::shared_ptr<engine::Texture> texture;
     std::vector<engine::Sprite> sprites;
     int users = 0;
-    // Textures of the same picture decoded by callers that loaded it before it
-    // was cut: they count as users of this entry.
+    // Textures of the same picture that came from elsewhere (a page's batch)
+    // and were cut here: they count as users of this entry.
     std::vector<std::shared_ptr<engine::Texture>> twins;
   };
 
   std::shared_ptr<engine::Texture> LoadTexture(const std::string& path);
+  // The entry of `key` whose picture still lives; an entry that every holder
+  // dropped without unloading it goes.
+  static Entry* LiveEntry(const std::string& key);
+  // Holds `texture` in `entry` with the sprites its description cuts it into.
+  void Cut(Entry& entry, const std::string& key, const std::shared_ptr<engine::Texture>& texture) const;
   // The first description path + extension + ".meta" that exists.
   std::shared_ptr<engine::TextAsset> FindDescription(const std::string& path) const;
   static std::string PictureKey(std::string_view path);
