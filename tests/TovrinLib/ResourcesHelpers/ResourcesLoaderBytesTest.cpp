@@ -160,6 +160,19 @@ TEST_F(ResourcesLoaderBytesTest, APictureOnlyLoadedIsDecodedOnceAndLivesOnlyWhil
   EXPECT_EQ(renderer.TexturesCreated(), 3);
 }
 
+TEST_F(ResourcesLoaderBytesTest, APagesPictureCutIntoSpritesGoesWhenThePageHandsItBack) {
+  // A page's batch, with a sprite widget's sprites cut from it; the widget let go.
+  WritePicture("Atlases/Page.png", 32, 16);
+  Write("Atlases/Page.png.meta", Description({"A", "B"}));
+  std::shared_ptr<engine::Texture> texture = loader.LoadTextures({"Atlases/Page"}).at(0);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(loader.ExtractSprites("Atlases/Page", texture).size(), 2u);
+  const std::weak_ptr<engine::Texture> watch = texture;
+  loader.ReleaseTexture("Atlases/Page", std::move(texture));
+  EXPECT_EQ(ResourcesLoaderBytes::UserCount("Atlases/Page"), 0);
+  EXPECT_TRUE(watch.expired()) << "neither the loader's sprites nor the cache hold it";
+}
+
 TEST_F(ResourcesLoaderBytesTest, AMissingPictureIsAnArgumentErrorNamingIt) {
   try {
     loader.Load<engine::Texture>("Atlases/Nowhere");

@@ -89,6 +89,9 @@ std::vector<std::shared_ptr<engine::Texture>> ResourcesLoaderBytes::LoadTextures
 }
 
 void ResourcesLoaderBytes::ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) {
+  // Cut here, or loaded alone, it is also one of this loader's users; its
+  // sprites would otherwise keep it from the cache for good.
+  if (texture) UnloadAsset(texture, AssetKind::Texture);
   _default.ReleaseTexture(path, std::move(texture));
 }
 

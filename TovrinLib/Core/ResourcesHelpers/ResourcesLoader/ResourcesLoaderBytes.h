@@ -40,7 +40,8 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
   void SetNavigationController(NavigationControllerBase* navigationController) override {}
   // A page's pictures, asked for together, are the same files decoded side by
   // side by the resource cache, which also knows when another page still
-  // shows one; they are not counted here.
+  // shows one; they are counted here only once cut, and a release lets go of
+  // that count too.
   std::vector<std::shared_ptr<engine::Texture>> LoadTextures(const std::vector<std::string>& paths) override;
   void ReleaseTexture(std::string_view path, std::shared_ptr<engine::Texture> texture) override;
 
