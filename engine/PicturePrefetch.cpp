@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 
 #include "engine/ImageCodec.h"
 #include "engine/Resources.h"
@@ -43,7 +42,8 @@ void PicturePrefetch::Work() {
         std::string error;
         picture.image = DecodeOffThread(*bytes, _detail, error);
       }
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
+      // Taken as nothing: the one who asks reads it again and says what went wrong.
       picture = {};
     }
     {
