@@ -225,6 +225,27 @@ TEST_F(ApplicationStartupTest, LeavingTheStartPageBeforeItLoadedCancelsItsStaleS
   EXPECT_LT(StepUntil("OnAppStarted"), 2.0);
 }
 
+TEST_F(ApplicationStartupTest, AnApplicationDestroyedBeforeItsSplashFadesIsNotStartedByIt) {
+  // The splash is the application's child: it stays while only the component goes.
+  TracingApplication& app = Build(1280, true);
+  int fades = 0;
+  app.SplashScreen->StartHideEvent.Add([&fades] { ++fades; });
+  scene.Destroy(app);
+  StepUntil("OnAppStarted", 5.0);
+  EXPECT_EQ(fades, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnAppStarted"), 0);
+}
+
+TEST_F(ApplicationStartupTest, AnApplicationDestroyedBeforeItsStartPageLoadsIsNotStartedByIt) {
+  TracingApplication& app = Build(1280, false);
+  scene.Step(kFrame);
+  scene.Destroy(app);
+  scene.Step(kFrame);
+  // The page stays and loads again, as it does on every return to it.
+  pageA->OnPageLoaded.Raise(*pageA);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnAppStarted"), 0);
+}
+
 TEST_F(ApplicationStartupTest, ASplashTemplateWithoutASplashStartsTheGameWithoutOne) {
   engine::LogCapture log;
   TracingApplication& app = Build(1280, true, false);

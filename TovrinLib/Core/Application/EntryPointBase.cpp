@@ -8,6 +8,7 @@
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderFactory.h"
 #include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -74,7 +75,7 @@ void EntryPointBase::CreateSplashScreen() {
   }
 
   SplashScreen = splash;
-  splash->StartHideEvent.Add([this] { OnFinishHideSplashScreen(); });
+  _splashHides = splash->StartHideEvent.Connect(engine::Bind(*this, &EntryPointBase::OnFinishHideSplashScreen));
   OnSplashScreenStarted();
 }
 

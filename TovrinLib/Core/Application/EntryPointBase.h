@@ -9,6 +9,7 @@
 #include "TovrinLib/Core/Promotions/NotifyManager.h"
 #include "TovrinLib/Core/ResourcesHelpers/ResourcesLoader/ResourcesLoaderBase.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -117,6 +118,10 @@ class EntryPointBase : public engine::Component {
  private:
   void CreateSplashScreen();
   void CreateLoadingScreen();
+
+  // The splash is a child of this object and outlives this component when
+  // only the component is destroyed.
+  engine::Connection _splashHides;
 };
 
 }  // namespace tovrin

@@ -6,6 +6,7 @@
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/Pages/Buttons/UIButtonLockableBase.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Bind.h"
 #include "engine/Scene.h"
 
 namespace tovrin {
@@ -45,10 +46,10 @@ void UIChildLockBannerBalloonBase::SetUpHideTimer() {
   if (!timer) timer = &Object().AddComponent<DispatcherTimer>();
   timer->Interval = engine::Duration(MillisecondsBeforeHide);
   timer->DestroyOnDisable = false;
-  timer->Tick.Add([this](DispatcherTimer& ticking) {
-    if (Storyboard* hide = _hideStoryboard.Get()) hide->Begin();
+  _hideTick = timer->Tick.Connect(engine::Bind(*this, [](UIChildLockBannerBalloonBase& self, DispatcherTimer& ticking) {
+    if (Storyboard* hide = self._hideStoryboard.Get()) hide->Begin();
     ticking.IsEnabled = false;
-  });
+  }));
   _timerBeforeHide = timer;
 }
 
@@ -70,10 +71,10 @@ void UIChildLockBannerBalloonBase::StartCountdown() {
   DispatcherTimer& timer = Object().AddComponent<DispatcherTimer>();
   timer.Interval = kCountdownStep;
   timer.IsLooped = true;
-  timer.Tick.Add([this](DispatcherTimer& ticking) {
-    ShowCount(_seconds - 1);
-    if (_seconds <= 1) ticking.Stop();
-  });
+  _countdownTick = timer.Tick.Connect(engine::Bind(*this, [](UIChildLockBannerBalloonBase& self, DispatcherTimer& ticking) {
+    self.ShowCount(self._seconds - 1);
+    if (self._seconds <= 1) ticking.Stop();
+  }));
   timer.Begin();
   _countdownTimer = timer;
 }

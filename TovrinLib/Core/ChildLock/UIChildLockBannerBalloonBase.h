@@ -5,6 +5,7 @@
 
 #include "TovrinLib/Core/ChildLock/UIChildLockBannerBase.h"
 #include "TovrinLib/Core/Pages/Buttons/UIButtonLockableBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -67,6 +68,8 @@ class UIChildLockBannerBalloonBase : public UIChildLockBannerBase {
   engine::Ref<Storyboard> _hideStoryboard;
   engine::Ref<Storyboard> _scalingStoryboard;
   engine::Ref<DispatcherTimer> _timerBeforeHide;
+  // The timers live on the banner's object and may outlive the banner.
+  engine::Connection _hideTick;
 
  private:
   void StartCountdown();
@@ -77,6 +80,7 @@ class UIChildLockBannerBalloonBase : public UIChildLockBannerBase {
   engine::Ref<UIButtonLockableBase> _currentButton;
   engine::Vector3 _initScaleOfButton = engine::Vector3::One();
   engine::Ref<DispatcherTimer> _countdownTimer;
+  engine::Connection _countdownTick;
   std::int32_t _seconds = kCountdownFrom;
 };
 

@@ -45,7 +45,7 @@ bool NewsHelper::ShowNotification(NavigationControl& page) {
   if (!Notification) return false;
   IsShowed = true;
   if (!Notification->Show(page)) return false;
-  Notification->PopUpClosed.Add([this] { OnPopUpClosedEvent(); });
+  _closeListeners.push_back(Notification->PopUpClosed.Connect([this] { OnPopUpClosedEvent(); }));
   return true;
 }
 

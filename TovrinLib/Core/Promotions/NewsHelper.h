@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TovrinLib/Core/Promotions/NotificationBase.h"
 #include "TovrinLib/Core/Promotions/NotifyHelperBase.h"
+#include "engine/Connection.h"
 #include "engine/Routine.h"
 
 namespace tovrin {
@@ -39,6 +41,11 @@ class NewsHelper : public NotifyHelperBase {
 
   // Forgets the news of this run; a new run of the game starts from nothing.
   void Reset();
+
+ private:
+  // One per show: whoever handed the notification in may keep it, and close
+  // it, after this helper is gone.
+  std::vector<engine::Connection> _closeListeners;
 };
 
 }  // namespace tovrin

@@ -3,6 +3,7 @@
 #include "TovrinLib/Core/Animations/DoubleAnimation.h"
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Bind.h"
 #include "engine/Scene.h"
 
 namespace tovrin {
@@ -23,10 +24,10 @@ void SplashScreenPageBase::StartHide() {
 
   DispatcherTimer& timer = Object().AddComponent<DispatcherTimer>();
   timer.Interval = engine::SecondsToDuration(TimeToShowSeconds);
-  timer.Tick.Add([this](DispatcherTimer& ticked) {
-    Scene().Destroy(ticked);
-    BeginFade();
-  });
+  _showTick = timer.Tick.Connect(engine::Bind(*this, [](SplashScreenPageBase& self, DispatcherTimer& ticked) {
+    self.Scene().Destroy(ticked);
+    self.BeginFade();
+  }));
   _showTimer = timer;
   timer.Begin();
 }
@@ -36,14 +37,15 @@ void SplashScreenPageBase::BeginFade() {
   fade->From = 1.0f;
   fade->To = 0.0f;
   fade->Duration = engine::SecondsToDuration(TimeToDissolutionSeconds);
-  fade->Tick.Add([this](float value) { AnimationTick.Raise(value); });
+  _fading.push_back(fade->Tick.Connect(
+      engine::Bind(*this, [](SplashScreenPageBase& self, float value) { self.AnimationTick.Raise(value); })));
 
   Storyboard& storyboard = Object().AddComponent<Storyboard>();
   storyboard.Children.push_back(std::move(fade));
-  storyboard.Completed.Add([this](Storyboard&) {
-    OnFinishHideEvent();
-    FinalizeSpalsh();
-  });
+  _fading.push_back(storyboard.Completed.Connect(engine::Bind(*this, [](SplashScreenPageBase& self) {
+    self.OnFinishHideEvent();
+    self.FinalizeSpalsh();
+  })));
   _fade = storyboard;
 
   OnStartHideEvent();

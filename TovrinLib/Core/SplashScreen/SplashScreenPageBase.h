@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
@@ -45,6 +47,10 @@ class SplashScreenPageBase : public engine::Component {
 
   engine::Ref<DispatcherTimer> _showTimer;
   engine::Ref<Storyboard> _fade;
+  // The timer and the fades live on the splash's object and may outlive the
+  // splash. A fade begun again runs beside the earlier one: each is heard.
+  engine::Connection _showTick;
+  std::vector<engine::Connection> _fading;
 };
 
 }  // namespace tovrin

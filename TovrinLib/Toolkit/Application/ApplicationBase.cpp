@@ -4,6 +4,7 @@
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonLockable.h"
 #include "TovrinLib/Toolkit/Pages/Buttons/UIButtonSimple.h"
 #include "TovrinLib/Toolkit/Pages/NavigationController.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 
 namespace tovrin {
@@ -31,7 +32,9 @@ void ApplicationBase::OnStart() {
   // Without a splash the game has started once the start page has loaded,
   // and again each time it loads on a return to it.
   PageBase* start = StartPage.Get();
-  if (!ShowSplashScreen && start) start->OnPageLoaded.Add([this](NavigationControl&) { OnAppStarted(); });
+  if (!ShowSplashScreen && start) {
+    _startPageLoaded = start->OnPageLoaded.Connect(engine::Bind(*this, &ApplicationBase::OnAppStarted));
+  }
 }
 
 void ApplicationBase::OnAppStarted() {

@@ -4,6 +4,7 @@
 
 #include "TovrinLib/Core/Application/EntryPointBase.h"
 #include "TovrinLib/Toolkit/Pages/PageBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 
 namespace tovrin {
@@ -34,6 +35,8 @@ class ApplicationBase : public EntryPointBase {
  private:
   // Qualified: the registry member of the same name hides the class here.
   std::unique_ptr<tovrin::NavigationController> _navigationController;
+  // The start page may be anywhere in the scene and outlive the application.
+  engine::Connection _startPageLoaded;
 };
 
 }  // namespace tovrin

@@ -6,6 +6,7 @@
 #include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/Pages/Buttons/UIButtonLockableBase.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "toolkit/Root.h"
@@ -116,7 +117,7 @@ void UIChildLockBannerBalloon::CreateHideAnimation() {
 
   Storyboard& storyboard = Object().AddComponent<Storyboard>();
   storyboard.Children.push_back(std::move(fade));
-  storyboard.Completed.Add([this](Storyboard&) { RemoveBanner(); });
+  _hideCompleted = storyboard.Completed.Connect(engine::Bind(*this, &UIChildLockBannerBalloon::RemoveBanner));
   _hideStoryboard = storyboard;
 }
 

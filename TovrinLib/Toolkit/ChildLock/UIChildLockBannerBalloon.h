@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TovrinLib/Core/ChildLock/UIChildLockBannerBalloonBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "toolkit/Panel.h"
 #include "toolkit/SpriteWidget.h"
@@ -41,6 +42,8 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
   void Orient(engine::Vector3 banner, engine::Vector3 text, bool anchorAtBottomEdge);
 
   engine::Ref<toolkit::Panel> _panel;
+  // The fade lives on the banner's object and may outlive the banner.
+  engine::Connection _hideCompleted;
   // The world y at which the banner is anchored to the button's widget.
   std::function<float(const toolkit::Widget&)> _getYPosition;
 };

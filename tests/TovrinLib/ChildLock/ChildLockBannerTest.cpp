@@ -203,6 +203,33 @@ TEST_F(ChildLockBannerTest, MovingToAnotherButtonGivesTheFirstItsScaleBack) {
   EXPECT_NEAR(OnScreen(banner->Object().Position()).y, ButtonEdge(true), 0.01f);
 }
 
+TEST_F(ChildLockBannerTest, ABannerDestroyedOnAnObjectThatStaysIsNotCalledByItsTimersOrItsFade) {
+  // The countdown, the wait before the fade and the fade itself live on the
+  // banner's object and go on without the banner.
+  struct Case {
+    const char* moment;
+    bool release;
+    double after;
+  };
+  for (const Case c : {Case{"counting down", false, 0.5}, Case{"waiting to fade", true, 0.5},
+                       Case{"fading", true, 2.2}}) {
+    tovrin::UIButtonLockable& button = Button(c.moment, kAt);
+    Ready();
+    Press(kAt);
+    if (c.release) Release(kAt);
+    Seconds(c.after);
+    ASSERT_NE(Banner(), nullptr) << c.moment;
+    engine::Ref<engine::SceneObject> object(Banner()->Object());
+    scene.Destroy(*Banner());
+    Seconds(3);
+    if (!c.release) Release(kAt);
+    EXPECT_TRUE(object) << c.moment;  // nothing is left to remove it
+    if (object) scene.Destroy(*object);
+    scene.Destroy(button.Object());
+    Frame();
+  }
+}
+
 TEST_F(ChildLockBannerTest, ABannerWithoutItsPanelLogsAndNeverGetsInTheWay) {
   engine::LogCapture log;
   tovrin::UIButtonLockable& button = Button("store", kAt);

@@ -120,6 +120,18 @@ TEST_F(ChildLockTest, DisablingTheHeldButtonEndsTheHoldAndRemovesTheBanner) {
   EXPECT_FALSE(held.IsHeld());
 }
 
+TEST_F(ChildLockTest, AButtonDestroyedOnAnObjectThatStaysIsNotCalledByTheTimerItBorrowed) {
+  // The lock counts on a timer its object already had, which outlives it.
+  tovrin::UIButtonLockable& button = Button("borrower", kAt);
+  auto& timer = button.Object().AddComponent<tovrin::DispatcherTimer>();
+  Ready();
+  scene.Destroy(button);
+  Frame();
+  timer.Begin();
+  Seconds(3);
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ChildLockTest, LosingFocusEndsTheHoldAndRemovesTheBanner) {
   tovrin::UIButtonLockable& held = Button("held", kAt);
   Ready();

@@ -194,4 +194,20 @@ TEST_F(NotificationsOnPopUpsTest, TheNewsShowsOnceOnTheActivePageAndAPictureLess
   EXPECT_FALSE(tovrin::NotifyManager::PopUpIsShowing());
 }
 
+TEST_F(NotificationsOnPopUpsTest, ANotificationClosedAfterItsHelperIsGoneDoesNotReachTheHelper) {
+  // Whoever handed the notification in may keep it longer than the helper.
+  auto notification = std::make_shared<TextNotification>(Document(kText));
+  int closed = 0;
+  notification->PopUpClosed.Add([&closed] { ++closed; });
+  auto helper = std::make_shared<tovrin::NewsHelper>();
+  helper->Notification = notification;
+  ASSERT_TRUE(helper->ShowNotification(b));
+  helper.reset();
+  ButtonOn<tovrin::UIButtonSimpleBase>(b.PopUps[0]->Object().GetComponent<tovrin::TextPopUp>()->CancelButton)
+      ->HandleUsersAction();
+  Frames(5);
+  EXPECT_TRUE(b.PopUps.empty());
+  EXPECT_EQ(closed, 1);
+}
+
 }  // namespace

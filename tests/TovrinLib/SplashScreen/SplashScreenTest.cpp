@@ -88,4 +88,22 @@ TEST_F(SplashScreenTest, StartingAgainRestartsTheCountInsteadOfRunningTwoCounts)
   EXPECT_EQ(starts, 1);
 }
 
+TEST_F(SplashScreenTest, ASplashDestroyedOnAnObjectThatStaysIsNotCalledByItsTimerOrItsFade) {
+  // Its show-time timer and its fade live on its object and go on without it.
+  for (const double destroyedAfter : {1.0, 3.6}) {
+    engine::Scene local{1};
+    toolkit::Root::Create(local);
+    engine::SceneObject& object = local.CreateObject("Splash", nullptr);
+    object.AddComponent<toolkit::Panel>();
+    auto& page = object.AddComponent<tovrin::SplashScreenPage>();
+    engine::Ref<engine::SceneObject> alive(object);
+    page.StartHide();
+    for (int i = 0; i < static_cast<int>(destroyedAfter / kStep + 0.5); ++i) local.Step(kStep);
+    local.Destroy(page);
+    for (int i = 0; i < static_cast<int>(4.0 / kStep); ++i) local.Step(kStep);
+    ASSERT_TRUE(alive) << destroyedAfter;  // nothing is left to remove it
+    EXPECT_EQ(alive->GetComponent<tovrin::SplashScreenPage>(), nullptr);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "TovrinLib/Core/ChildLock/UIChildLockBannerBase.h"
 #include "TovrinLib/Core/StandardClassesExtended/SceneObjectExtendetMethods.h"
 #include "TovrinLib/Core/Timer/DispatcherTimer.h"
+#include "engine/Bind.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -38,7 +39,7 @@ void UIButtonLockableBase::SetUpLock() {
   DispatcherTimer* timer = Object().GetComponent<DispatcherTimer>();
   if (!timer) timer = &Object().AddComponent<DispatcherTimer>();
   timer->Interval = engine::Duration(UnlockHoldMilliseconds);
-  timer->Tick.Add([this](DispatcherTimer&) { OnUnlocked(); });
+  _unlockTick = timer->Tick.Connect(engine::Bind(*this, &UIButtonLockableBase::OnUnlocked));
   _unlockTimer = timer;
 }
 

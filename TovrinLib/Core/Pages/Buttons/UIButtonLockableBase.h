@@ -5,6 +5,7 @@
 
 #include "TovrinLib/Core/ChildLock/UIChildLockBannerBase.h"
 #include "TovrinLib/Core/Pages/Buttons/UIButtonSimpleBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -64,7 +65,9 @@ class UIButtonLockableBase : public UIButtonSimpleBase {
   void CreateBanner(bool takeTemplateLayer);
   bool CanShowBanner() const { return ShowBanner && !_bannerTemplateMissing; }
 
+  // The timer may be one the object already had, and may outlive the button.
   engine::Ref<DispatcherTimer> _unlockTimer;
+  engine::Connection _unlockTick;
   bool _lockSetUp = false;
   bool _bannerTemplateMissing = false;
 
