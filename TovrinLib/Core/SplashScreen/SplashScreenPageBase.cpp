@@ -37,8 +37,9 @@ void SplashScreenPageBase::BeginFade() {
   fade->From = 1.0f;
   fade->To = 0.0f;
   fade->Duration = engine::SecondsToDuration(TimeToDissolutionSeconds);
-  _fading.push_back(fade->Tick.Connect(
-      engine::Bind(*this, [](SplashScreenPageBase& self, float value) { self.AnimationTick.Raise(value); })));
+  // Kept on the fade, which its storyboard owns: an animation nobody listens
+  // to never runs out, and the storyboard would stay on the object for good.
+  fade->Tick.Add(engine::Bind(*this, [](SplashScreenPageBase& self, float value) { self.AnimationTick.Raise(value); }));
 
   Storyboard& storyboard = Object().AddComponent<Storyboard>();
   storyboard.Children.push_back(std::move(fade));

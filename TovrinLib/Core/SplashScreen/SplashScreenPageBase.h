@@ -47,8 +47,9 @@ class SplashScreenPageBase : public engine::Component {
 
   engine::Ref<DispatcherTimer> _showTimer;
   engine::Ref<Storyboard> _fade;
-  // The timer and the fades live on the splash's object and may outlive the
-  // splash. A fade begun again runs beside the earlier one: each is heard.
+  // The timer and the fades' storyboards live on the splash's object and may
+  // outlive the splash. A fade begun again runs beside the earlier one: each
+  // is heard.
   engine::Connection _showTick;
   std::vector<engine::Connection> _fading;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "TovrinLib/Core/Animations/Storyboard.h"
 #include "TovrinLib/Core/SplashScreen/SplashScreenPageBase.h"
 #include "TovrinLib/Toolkit/SplashScreen/SplashScreenPage.h"
 #include "engine/Scene.h"
@@ -103,6 +104,8 @@ TEST_F(SplashScreenTest, ASplashDestroyedOnAnObjectThatStaysIsNotCalledByItsTime
     for (int i = 0; i < static_cast<int>(4.0 / kStep); ++i) local.Step(kStep);
     ASSERT_TRUE(alive) << destroyedAfter;  // nothing is left to remove it
     EXPECT_EQ(alive->GetComponent<tovrin::SplashScreenPage>(), nullptr);
+    // A fade begun before runs out and goes.
+    EXPECT_EQ(alive->GetComponent<tovrin::Storyboard>(), nullptr) << destroyedAfter;
   }
 }
 
