@@ -57,6 +57,16 @@ std::string ClipName(const std::string& clip) {
   return slash == std::string::npos ? clip : clip.substr(slash + 1);
 }
 
+std::vector<std::string> VoiceLinesToReveal(GameHarness& game) {
+  std::vector<std::string> lines;
+  for (const auto& record : game.Audio().Played()) {
+    if (record.path.find("VoiceOvers/") == std::string::npos) continue;
+    lines.push_back(ClipName(record.clip));
+    if (lines.back() == "cheesesexposed") break;
+  }
+  return lines;
+}
+
 std::optional<ClockState> AskedTime(const std::vector<std::string>& words) {
   std::optional<std::uint32_t> hour;
   std::uint32_t minutes = 0;

@@ -92,6 +92,10 @@ class ClockRoomPlayer {
 // The short name of a clip ("hour_3" for "questions/hour_3").
 std::string ClipName(const std::string& clip);
 
+// The room's voice lines by their short names, in the order they were said,
+// up to the reveal ("cheesesexposed").
+std::vector<std::string> VoiceLinesToReveal(GameHarness& game);
+
 // The time a question's words ask for ("word_9", "word_6", "hour_4": half past four).
 std::optional<ClockState> AskedTime(const std::vector<std::string>& words);
 

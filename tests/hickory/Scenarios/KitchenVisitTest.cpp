@@ -20,7 +20,7 @@
 namespace {
 
 using hickory::KitchenPage;
-using hickory::testing::ClipName;
+using hickory::testing::VoiceLinesToReveal;
 using hickory::testing::GameHarness;
 using hickory::testing::HarnessOptions;
 using hickory::testing::KitchenPlayer;
@@ -29,17 +29,6 @@ HarnessOptions InTheKitchen() {
   HarnessOptions options;
   options.page = "kitchen";
   return options;
-}
-
-// The voice lines of the room, in the order they were said, up to the reveal.
-std::vector<std::string> KitchenLines(GameHarness& game) {
-  std::vector<std::string> lines;
-  for (const auto& record : game.Audio().Played()) {
-    if (record.path.find("VoiceOvers/") == std::string::npos) continue;
-    lines.push_back(ClipName(record.clip));
-    if (lines.back() == "cheesesexposed") break;
-  }
-  return lines;
 }
 
 class KitchenVisit : public ::testing::Test {
@@ -83,7 +72,7 @@ TEST_F(KitchenVisit, ThreeTasksOpenTheJarAndTheCheeseGoesToThePantry) {
 
   const std::vector<std::string> expected{"intro", "intro1_1", "time1", "task1_1", "task1_2", "task1_3",
                                           "cheesesexposed"};
-  EXPECT_EQ(KitchenLines(game), expected);
+  EXPECT_EQ(VoiceLinesToReveal(game), expected);
   EXPECT_EQ(game.Store().GetInt("KitchenHintShownValue"), 1);
   EXPECT_EQ(game.Store().GetInt("KitchenDragHintShownValue"), 1);
 }

@@ -24,6 +24,7 @@ namespace {
 using hickory::Balloon;
 using hickory::PlayRoomPage;
 using hickory::testing::ClipName;
+using hickory::testing::VoiceLinesToReveal;
 using hickory::testing::GameHarness;
 using hickory::testing::HarnessOptions;
 using hickory::testing::PlayRoomPlayer;
@@ -36,17 +37,6 @@ HarnessOptions InThePlayRoom() {
   HarnessOptions options;
   options.page = "PlayRoom";
   return options;
-}
-
-// The voice lines of the room, in the order they were said, up to the reveal.
-std::vector<std::string> RoomLines(GameHarness& game) {
-  std::vector<std::string> lines;
-  for (const auto& record : game.Audio().Played()) {
-    if (record.path.find("VoiceOvers/") == std::string::npos) continue;
-    lines.push_back(ClipName(record.clip));
-    if (lines.back() == "cheesesexposed") break;
-  }
-  return lines;
 }
 
 // Where a clip first comes among all that started; the end if it never did.
@@ -109,7 +99,7 @@ TEST(PlayRoomVisit, ThreeBalloonsBurstAndTheDroppedCheeseGoesToThePantry) {
 
   const std::vector<std::string> expected{"intro", "intro2_1", "time2", "task2_1", "task2_2", "task2_3",
                                           "cheesesexposed"};
-  EXPECT_EQ(RoomLines(game), expected);
+  EXPECT_EQ(VoiceLinesToReveal(game), expected);
   // Half-hour questions never open with the kitchen's command about the short hand.
   const std::vector<std::string> clips = game.PlayedClips();
   EXPECT_EQ(std::count_if(clips.begin(), clips.end(), [](const std::string& c) { return ClipName(c) == "command_3"; }),
